@@ -1,0 +1,38 @@
+#include "app/Inspect.h"
+
+#include "framework/ecs/ECSDefinition.h"
+#include "game/GameTypes.h"
+
+namespace Tavrilo::App {
+
+namespace {
+
+void PrintRegistry(std::ostream& out) {
+    for (std::int32_t id = 0; id < Kelbrin::ECSDefinition::ComponentCount; ++id) {
+        out << id << ' ' << Kelbrin::ECSDefinition::ComponentName(id) << '\n';
+    }
+}
+
+void PrintGroups(std::ostream& out) {
+    for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
+        out << slot << ' ' << Kelbrin::ECSDefinition::GroupName(slot) << ' '
+            << Kelbrin::ECSDefinition::GroupComponentName(slot) << '\n';
+    }
+}
+
+} // namespace
+
+bool Inspect(std::string_view what, std::ostream& out) {
+    InitComponentRegistry();
+    if (what == "registry") {
+        PrintRegistry(out);
+        return true;
+    }
+    if (what == "groups") {
+        PrintGroups(out);
+        return true;
+    }
+    return false;
+}
+
+} // namespace Tavrilo::App

@@ -1,0 +1,12 @@
+// `tavrilo inspect ...`: prints the game's fixed tables (component ids, group slots) in order.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+namespace Tavrilo::App {
+
+// Prints the table named by what ("registry" or "groups"); false for an unknown name.
+bool Inspect(std::string_view what, std::ostream& out);
+
+} // namespace Tavrilo::App

@@ -1,0 +1,50 @@
+# One helper per target kind. Our own targets get C++20 without extensions and warnings as errors;
+# third-party headers come in through imported targets, which CMake marks as system headers.
+
+set(TAVRILO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
+
+function(_tavrilo_common target)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+    target_compile_options(${target} PRIVATE ${TAVRILO_WARNINGS})
+endfunction()
+
+# tavrilo_add_library(<name> ALIAS <Ns::Name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+function(tavrilo_add_library name)
+    cmake_parse_arguments(ARG "" "ALIAS" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    _tavrilo_common(${name})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    if(ARG_ALIAS)
+        add_library(${ARG_ALIAS} ALIAS ${name})
+    endif()
+endfunction()
+
+# tavrilo_add_executable(<name> SOURCES ... [DEPS ...])
+function(tavrilo_add_executable name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    _tavrilo_common(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+endfunction()
+
+# tavrilo_add_test(<name> SOURCES ... [DEPS ...]): one GoogleTest executable, its cases discovered by ctest.
+# Discovery runs before each test (PRE_TEST) so that cross builds discover through the emulator at test time.
+function(tavrilo_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    _tavrilo_common(${name})
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "TAVRILO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# tavrilo_add_bench(<name> SOURCES ... [DEPS ...])
+function(tavrilo_add_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    _tavrilo_common(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

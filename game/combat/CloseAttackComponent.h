@@ -1,0 +1,23 @@
+// CloseAttackComponent: its data, authored in content and reset when its entity is registered, and the group
+// its system iterates. Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+#include "framework/groups/ComponentGroup.h"
+
+namespace Tavrilo {
+
+class CloseAttackComponent final : public Kelbrin::ComponentOf<CloseAttackComponent> {
+    KELBRIN_COMPONENT(CloseAttackComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+class CloseAttackComponentGroup final
+    : public Kelbrin::ComponentGroup<CloseAttackComponentGroup, CloseAttackComponent> {
+    KELBRIN_GROUP(CloseAttackComponentGroup)
+};
+
+} // namespace Tavrilo

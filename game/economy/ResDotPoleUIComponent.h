@@ -1,0 +1,17 @@
+// ResDotPoleUIComponent: its data, authored in content and reset when its entity is registered.
+// Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+
+namespace Tavrilo {
+
+class ResDotPoleUIComponent final : public Kelbrin::ComponentOf<ResDotPoleUIComponent> {
+    KELBRIN_COMPONENT(ResDotPoleUIComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,22 @@
+// ResDropComponent: its data, authored in content and reset when its entity is registered, and the group its
+// system iterates. Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+#include "framework/groups/ComponentGroup.h"
+
+namespace Tavrilo {
+
+class ResDropComponent final : public Kelbrin::ComponentOf<ResDropComponent> {
+    KELBRIN_COMPONENT(ResDropComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+class ResDropComponentGroup final : public Kelbrin::ComponentGroup<ResDropComponentGroup, ResDropComponent> {
+    KELBRIN_GROUP(ResDropComponentGroup)
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,17 @@
+// StaticDotPoleUIComponent: its data, authored in content and reset when its entity is registered.
+// Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+
+namespace Tavrilo {
+
+class StaticDotPoleUIComponent final : public Kelbrin::ComponentOf<StaticDotPoleUIComponent> {
+    KELBRIN_COMPONENT(StaticDotPoleUIComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,17 @@
+// CameraComponent: its data, authored in content and reset when its entity is registered.
+// Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+
+namespace Tavrilo {
+
+class CameraComponent final : public Kelbrin::ComponentOf<CameraComponent> {
+    KELBRIN_COMPONENT(CameraComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+} // namespace Tavrilo

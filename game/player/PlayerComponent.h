@@ -1,0 +1,17 @@
+// PlayerComponent: its data, authored in content and reset when its entity is registered.
+// Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+
+namespace Tavrilo {
+
+class PlayerComponent final : public Kelbrin::ComponentOf<PlayerComponent> {
+    KELBRIN_COMPONENT(PlayerComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,17 @@
+// QuestComponent: its data, authored in content and reset when its entity is registered.
+// Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+
+namespace Tavrilo {
+
+class QuestComponent final : public Kelbrin::ComponentOf<QuestComponent> {
+    KELBRIN_COMPONENT(QuestComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,23 @@
+// GrabbableSpawnerComponent: its data, authored in content and reset when its entity is registered, and the
+// group its system iterates. Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+#include "framework/groups/ComponentGroup.h"
+
+namespace Tavrilo {
+
+class GrabbableSpawnerComponent final : public Kelbrin::ComponentOf<GrabbableSpawnerComponent> {
+    KELBRIN_COMPONENT(GrabbableSpawnerComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+class GrabbableSpawnerComponentGroup final
+    : public Kelbrin::ComponentGroup<GrabbableSpawnerComponentGroup, GrabbableSpawnerComponent> {
+    KELBRIN_GROUP(GrabbableSpawnerComponentGroup)
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,23 @@
+// SwingThrowComponent: its data, authored in content and reset when its entity is registered, and the group
+// its system iterates. Fields arrive with the system that owns the feature.
+#pragma once
+
+#include "framework/ecs/IComponent.h"
+#include "framework/groups/ComponentGroup.h"
+
+namespace Tavrilo {
+
+class SwingThrowComponent final : public Kelbrin::ComponentOf<SwingThrowComponent> {
+    KELBRIN_COMPONENT(SwingThrowComponent)
+
+public:
+    // Sets every run-time field back to its start value.
+    void ResetRuntimeData() {}
+};
+
+class SwingThrowComponentGroup final
+    : public Kelbrin::ComponentGroup<SwingThrowComponentGroup, SwingThrowComponent> {
+    KELBRIN_GROUP(SwingThrowComponentGroup)
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,62 @@
+// A scene behaviour: a script component on a scene object that the platform calls. Lifecycle, in order:
+// Awake (first activation in a loaded scene) -> OnEnable -> Start (before the first frame update) ->
+// Update / FixedUpdate while active -> OnDisable -> OnDestroy (only if Awake ran).
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/Handle.h"
+
+namespace Platform {
+
+class SceneObject;
+class Collider;
+struct Collision;
+
+class Behaviour : public Object {
+public:
+    ~Behaviour() override = default;
+
+    // The object this behaviour sits on; valid for the behaviour's whole life.
+    SceneObject& GetSceneObject() const { return *sceneObject_; }
+    // The object's name of this behaviour's class, as used in content files and inspection.
+    virtual std::string_view TypeName() const = 0;
+
+    // Whether the behaviour takes part (gets Update calls); objects, not behaviours, are switched in game.
+    bool enabled = true;
+    // Whether the behaviour is enabled and its object is active in a loaded scene.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*deltaTime*/) {}
+    virtual void FixedUpdate(float /*fixedDeltaTime*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+
+    SceneObject* sceneObject_ = nullptr;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;
+    bool started_ = false;
+};
+
+// Declares TypeName() for a behaviour class; the name is the one content files use.
+#define PLATFORM_BEHAVIOUR(Name)                                                                             \
+public:                                                                                                      \
+    static constexpr std::string_view TYPE_NAME = #Name;                                                     \
+    std::string_view TypeName() const override {                                                             \
+        return TYPE_NAME;                                                                                    \
+    }
+
+} // namespace Platform

@@ -1,0 +1,38 @@
+#include "app/Inspect.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Inspect(const char* what) {
+    std::ostringstream out;
+    EXPECT_TRUE(Tavrilo::App::Inspect(what, out));
+    return out.str();
+}
+
+} // namespace
+
+TEST(Inspect, RegistryListsTheSeventyComponentsInIdOrder) {
+    const std::string text = Inspect("registry");
+    EXPECT_EQ(text.rfind("0 SpawnSoundComponent\n1 AutoDisableComponent\n2 BagUIComponent\n", 0), 0u);
+    EXPECT_NE(text.find("\n37 PopUpPanelComponent_Special\n"), std::string::npos);
+    EXPECT_NE(text.find("\n58 StaticDotPole_ConvesionComponent\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n69 VirtualPadComponent\n"));
+}
+
+TEST(Inspect, GroupsListSlotGroupAndComponent) {
+    const std::string text = Inspect("groups");
+    EXPECT_EQ(text.rfind("0 AutoDisableComponentGroup AutoDisableComponent\n", 0), 0u);
+    EXPECT_NE(text.find("\n26 PopUpPanelComponentGroup_Special PopUpPanelComponent_Special\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\n27 QualitySettingComponentGroup QualityControllerComponent\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n48 UpgradeHolderComponentGroup UpgradeHolderComponent\n"));
+}
+
+TEST(Inspect, UnknownTableIsRefused) {
+    std::ostringstream out;
+    EXPECT_FALSE(Tavrilo::App::Inspect("nothing", out));
+}

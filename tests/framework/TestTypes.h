@@ -1,0 +1,67 @@
+// Component and group classes for the framework's own tests, and a fixture that builds entities on scene
+// objects in a couple of lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/ecs/EntityComponent.h"
+#include "framework/groups/ComponentGroup.h"
+#include "platform/scene/SceneManager.h"
+
+namespace KelbrinTest {
+
+class AComponent : public Kelbrin::ComponentOf<AComponent> {
+    KELBRIN_COMPONENT(AComponent)
+
+public:
+    int value = 0;
+};
+
+class BComponent final : public Kelbrin::ComponentOf<BComponent> {
+    KELBRIN_COMPONENT(BComponent)
+
+public:
+    float speed = 0.0f;
+};
+
+class DerivedAComponent final : public Kelbrin::ComponentOf<DerivedAComponent, AComponent> {
+    KELBRIN_COMPONENT(DerivedAComponent)
+};
+
+class AGroup final : public Kelbrin::ComponentGroup<AGroup, AComponent> {
+    KELBRIN_GROUP(AGroup)
+};
+
+// B first, A as a companion.
+class BWithAGroup final : public Kelbrin::ComponentGroup<BWithAGroup, BComponent, AComponent> {
+    KELBRIN_GROUP(BWithAGroup)
+};
+
+class DerivedAGroup final : public Kelbrin::ComponentGroup<DerivedAGroup, DerivedAComponent> {
+    KELBRIN_GROUP(DerivedAGroup)
+};
+
+// Registers the test types once for the process.
+void InitTestRegistry();
+
+// A scene to put entities on.
+struct EntityFixture : ::testing::Test {
+    EntityFixture() { InitTestRegistry(); }
+
+    // A new scene object with an EntityComponent holding one component per type given.
+    template <class... Cs> Kelbrin::EntityComponent& MakeEntityComponent(const char* name = "e") {
+        auto& holder = scene.CreateObject(name).AddBehaviour<Kelbrin::EntityComponent>();
+        (holder.Add<Cs>(), ...);
+        return holder;
+    }
+    template <class... Cs> Kelbrin::Entity& MakeEntity(Platform::Vec3 position = {}) {
+        auto& holder = MakeEntityComponent<Cs...>();
+        holder.GetSceneObject().SetPosition(position);
+        return *holder.ToEntity();
+    }
+
+    Platform::SceneManager scenes;
+    Platform::Scene& scene = scenes.CreateScene("test");
+};
+
+} // namespace KelbrinTest
