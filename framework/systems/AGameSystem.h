@@ -6,6 +6,10 @@ namespace Tavrilo {
 class GameData;
 }
 
+namespace Platform {
+struct Services;
+}
+
 namespace Kelbrin {
 
 class MasterSystem;
@@ -20,6 +24,8 @@ public:
     MasterSystem* masterSystem = nullptr;
     GameEvent* gameEvent = nullptr;
     EntityManager* entityManager = nullptr;
+    // The platform services (scenes, log, time, random, ...), set with the three fields above.
+    Platform::Services* services = nullptr;
 
     // The system's class name, for inspection and traces.
     virtual const char* Name() const = 0;

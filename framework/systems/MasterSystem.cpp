@@ -16,13 +16,14 @@ template <class T> void Erase(std::vector<T*>& list, T* item) {
 
 } // namespace
 
-MasterSystem::MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems)
+MasterSystem::MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems, Platform::Services* services)
     : gameEvent_(std::make_unique<GameEvent>()), entityManager_(std::make_unique<EntityManager>(*gameEvent_)),
       systems_(std::move(_systems)) {
     for (auto& system : systems_) {
         system->masterSystem = this;
         system->gameEvent = gameEvent_.get();
         system->entityManager = entityManager_.get();
+        system->services = services;
         if (auto* u = dynamic_cast<IUpdateSystem*>(system.get())) {
             updateSystems_.push_back(u);
         }

@@ -17,7 +17,9 @@ class MasterSystem {
 public:
     // Creates the bus, then the entity manager (the first subscriber of the entity events), then wires
     // each system in roster order and calls its SetupEvents before the next one is wired.
-    explicit MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems);
+    // Each system also gets the platform services (may be null in framework tests).
+    explicit MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems,
+                          Platform::Services* services = nullptr);
     // DestroyAllSystems, then the entity manager's teardown.
     ~MasterSystem();
     MasterSystem(const MasterSystem&) = delete;
