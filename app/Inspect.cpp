@@ -1,6 +1,7 @@
 #include "app/Inspect.h"
 
 #include "framework/ecs/ECSDefinition.h"
+#include "framework/event/GameEventCatalogue.h"
 #include "game/GameTypes.h"
 
 namespace Tavrilo::App {
@@ -20,6 +21,20 @@ void PrintGroups(std::ostream& out) {
     }
 }
 
+// One line per bus field: "<index> <name> notification|query (<argument types>)", followed for a query
+// by " -> <result>".
+void PrintEvents(std::ostream& out) {
+    for (const Kelbrin::GameEventFieldInfo& field : Kelbrin::GAME_EVENT_FIELDS) {
+        const bool isQuery = field.kind == Kelbrin::GameEventFieldKind::Query;
+        out << field.index << ' ' << field.name << (isQuery ? " query (" : " notification (")
+            << field.argumentTypes << ')';
+        if (isQuery) {
+            out << " -> " << field.resultType;
+        }
+        out << '\n';
+    }
+}
+
 } // namespace
 
 bool Inspect(std::string_view what, std::ostream& out) {
@@ -30,6 +45,10 @@ bool Inspect(std::string_view what, std::ostream& out) {
     }
     if (what == "groups") {
         PrintGroups(out);
+        return true;
+    }
+    if (what == "events") {
+        PrintEvents(out);
         return true;
     }
     return false;

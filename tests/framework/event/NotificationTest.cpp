@@ -1,13 +1,37 @@
 #include "framework/event/Notification.h"
 
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "framework/event/Query.h"
-
 using Kelbrin::Notification;
-using Kelbrin::Query;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A system-like handler owner: member-function handlers are what the roster attaches.
+struct Listener {
+    Log* log = nullptr;
+    std::string tag;
+    void OnValue(int& value) { log->push_back(tag + ":" + std::to_string(value)); }
+};
+
+} // namespace
+
+TEST(Notification, HandlersRunInAttachOrder) {
+    Log log;
+    Listener first{&log, "first"};
+    Listener second{&log, "second"};
+    Notification<int&> slot{"OnValue"};
+    slot.Attach<&Listener::OnValue>(&first);
+    slot.Attach([&log](int& v) { log.push_back("lambda:" + std::to_string(v)); });
+    slot.Attach<&Listener::OnValue>(&second);
+    int value = 3;
+    slot.Raise(value);
+    EXPECT_EQ(log, (Log{"first:3", "lambda:3", "second:3"}));
+}
 
 TEST(Notification, HandlerAttachedDuringARaiseWaitsForTheNextRaise) {
     Notification<int&> slot;
@@ -23,18 +47,74 @@ TEST(Notification, HandlerAttachedDuringARaiseWaitsForTheNextRaise) {
     slot.Raise(value);
     EXPECT_EQ(seen, std::vector<int>{7});
     EXPECT_EQ(slot.HandlerCount(), 65u);
+    seen.clear();
+    slot.Raise(value);
+    EXPECT_EQ(seen.size(), 65u);
 }
 
-TEST(Notification, EmptySlotDoesNothingAndEmptyQueryAnswersTheEmptyValue) {
-    Notification<> empty;
-    empty.Raise();
-    Query<int*(int)> query;
-    EXPECT_EQ(query.Raise(3), nullptr);
-    int stored = 0;
-    query.Publish([&stored](int v) {
-        stored = v;
-        return &stored;
+TEST(Notification, NestedRaisesRunToCompletionInsideTheHandler) {
+    Log log;
+    Notification<> outer;
+    Notification<int> inner;
+    outer.Attach([&] {
+        log.push_back("outer.a begins");
+        inner.Raise(1);
+        log.push_back("outer.a ends");
     });
-    EXPECT_EQ(query.Raise(4), &stored);
-    EXPECT_EQ(stored, 4);
+    outer.Attach([&] { log.push_back("outer.b"); });
+    inner.Attach([&](int depth) {
+        log.push_back("inner " + std::to_string(depth));
+        // The same slot raised again from its own handler.
+        if (depth < 2) {
+            inner.Raise(depth + 1);
+        }
+    });
+    outer.Raise();
+    EXPECT_EQ(log, (Log{"outer.a begins", "inner 1", "inner 2", "outer.a ends", "outer.b"}));
+}
+
+TEST(Notification, HandlersShareTheLiveArgument) {
+    Notification<int&> slot;
+    int seenBySecond = 0;
+    slot.Attach([](int& v) { v *= 10; });
+    slot.Attach([&seenBySecond](int& v) { seenBySecond = v; });
+    int value = 4;
+    slot.Raise(value);
+    EXPECT_EQ(seenBySecond, 40);
+    EXPECT_EQ(value, 40);
+}
+
+TEST(Notification, PublishReplacesEveryHandler) {
+    Log log;
+    Listener old{&log, "old"};
+    Listener server{&log, "server"};
+    Notification<int&> slot;
+    slot.Attach<&Listener::OnValue>(&old);
+    slot.Attach<&Listener::OnValue>(&old);
+    slot.Publish<&Listener::OnValue>(&server);
+    int value = 1;
+    slot.Raise(value);
+    EXPECT_EQ(log, (Log{"server:1"}));
+    EXPECT_EQ(slot.HandlerCount(), 1u);
+}
+
+TEST(Notification, PublishDuringARaiseStopsBeforeTheReplacedHandlers) {
+    Log log;
+    Notification<> slot;
+    slot.Attach([&] {
+        log.push_back("replacing");
+        slot.Publish([&] { log.push_back("new"); });
+    });
+    slot.Attach([&] { log.push_back("replaced"); });
+    slot.Raise();
+    slot.Raise();
+    EXPECT_EQ(log, (Log{"replacing", "new"}));
+}
+
+TEST(Notification, EmptySlotDoesNothing) {
+    Notification<int&> slot;
+    int value = 5;
+    slot.Raise(value);
+    EXPECT_TRUE(slot.IsEmpty());
+    EXPECT_EQ(value, 5);
 }

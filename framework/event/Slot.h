@@ -1,0 +1,94 @@
+// The storage every bus slot shares: handlers in attach order, the callables the slot owns, and the field
+// name the slot reports to the raise trace.
+//
+// How a raise walks the handlers (the rules the game relies on):
+// - by index, forward, up to the count the list had when the raise began: a handler attached during the
+//   raise is first called by the next raise;
+// - each delegate is copied out of the list before it is called, so an attach that grows (moves) the list
+//   never leaves the running raise calling through moved storage;
+// - publishing replaces the handlers and a raise in progress stops before the replaced ones; replaced
+//   callables stay owned by the slot (one of them may be the caller), so nothing dangles;
+// - no allocation per raise or per handler call: attaching a callable allocates once, at attach.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/event/Delegate.h"
+#include "framework/event/RaiseTrace.h"
+
+namespace Kelbrin {
+
+template <class Signature> class Slot;
+
+template <class R, class... Args> class Slot<R(Args...)> {
+public:
+    using Handler = Delegate<R(Args...)>;
+
+    Slot() = default;
+    // A bus field: its name goes to the raise trace.
+    explicit Slot(std::string_view fieldName) : fieldName_(fieldName) {}
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+
+    std::string_view FieldName() const { return fieldName_; }
+
+    // Appends a member function handler: slot.Attach<&System::OnX>(this). The instance must outlive the slot.
+    template <auto Member, class C> void Attach(C* instance) {
+        handlers_.push_back(Handler::template Bind<Member>(instance));
+    }
+    // Appends any callable; the slot keeps a copy of it alive.
+    template <class F> void Attach(F&& callable) { handlers_.push_back(Own(std::forward<F>(callable))); }
+    // Replaces every handler by this one.
+    template <auto Member, class C> void Publish(C* instance) {
+        Replace(Handler::template Bind<Member>(instance));
+    }
+    template <class F> void Publish(F&& callable) { Replace(Own(std::forward<F>(callable))); }
+
+    std::size_t HandlerCount() const { return handlers_.size(); }
+    bool IsEmpty() const { return handlers_.empty(); }
+
+protected:
+    // One raise: reports the field, then calls call(handler) for each handler of the list as it was.
+    template <class Call> void ForEachHandler(Call&& call) const {
+        RaiseTrace::Notify(fieldName_);
+        const std::size_t count = handlers_.size();
+        const std::uint32_t generation = generation_;
+        for (std::size_t i = 0; i < count && generation == generation_; ++i) {
+            const Handler handler = handlers_[i];
+            call(handler);
+        }
+    }
+
+private:
+    using Owned = std::unique_ptr<void, void (*)(void*)>;
+
+    template <class Stored> static void Delete(void* stored) { delete static_cast<Stored*>(stored); }
+
+    template <class F> Handler Own(F&& callable) {
+        using Stored = std::decay_t<F>;
+        auto stored = std::make_unique<Stored>(std::forward<F>(callable));
+        const Handler handler = Handler::BindCallable(stored.get());
+        owned_.push_back(Owned(stored.release(), &Delete<Stored>));
+        return handler;
+    }
+
+    void Replace(Handler handler) {
+        handlers_.clear();
+        handlers_.push_back(handler);
+        ++generation_;
+    }
+
+    std::string_view fieldName_;
+    std::vector<Handler> handlers_;
+    std::vector<Owned> owned_;
+    // Bumped by every publish, so that a raise in progress stops before handlers that were replaced.
+    std::uint32_t generation_ = 0;
+};
+
+} // namespace Kelbrin
