@@ -3,6 +3,7 @@
 // Update / FixedUpdate while active -> OnDisable -> OnDestroy (only if Awake ran).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/scene/Handle.h"
@@ -26,6 +27,9 @@ public:
     bool enabled = true;
     // Whether the behaviour is enabled and its object is active in a loaded scene.
     bool IsActiveAndEnabled() const;
+    // How many times the behaviour has been switched off (OnDisable); frame routines started before a
+    // switch-off end with it, even when the object is switched on again before they resume.
+    std::uint32_t DisableCount() const { return disableCount_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -49,6 +53,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;
     bool started_ = false;
+    std::uint32_t disableCount_ = 0;
 };
 
 // Declares TypeName() for a behaviour class; the name is the one content files use.
