@@ -1,5 +1,5 @@
-// The storage every bus slot shares: handlers in attach order, the callables the slot owns, and the field
-// name the slot reports to the raise trace.
+// The storage every bus slot shares: handlers in attach order, the callables the slot owns, the field name
+// and the monitor of the bus the slot belongs to.
 //
 // How a raise walks the handlers (the rules the game relies on):
 // - by index, forward, up to the count the list had when the raise began: a handler attached during the
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "framework/event/Delegate.h"
-#include "framework/event/RaiseTrace.h"
+#include "framework/event/RaiseMonitor.h"
 
 namespace Kelbrin {
 
@@ -30,9 +30,10 @@ template <class R, class... Args> class Slot<R(Args...)> {
 public:
     using Handler = Delegate<R(Args...)>;
 
+    // A slot outside any bus: its raises are neither counted nor traced.
     Slot() = default;
-    // A bus field: its name goes to the raise trace.
-    explicit Slot(std::string_view fieldName) : fieldName_(fieldName) {}
+    // A field of a bus: its raises are counted by the bus's monitor and traced under the field's name.
+    Slot(std::string_view fieldName, RaiseMonitor& monitor) : fieldName_(fieldName), monitor_(&monitor) {}
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 
@@ -54,9 +55,9 @@ public:
     bool IsEmpty() const { return handlers_.empty(); }
 
 protected:
-    // One raise: reports the field, then calls call(handler) for each handler of the list as it was.
+    // One raise: tells the monitor, then calls call(handler) for each handler of the list as it was.
     template <class Call> void ForEachHandler(Call&& call) const {
-        RaiseTrace::Notify(fieldName_);
+        const RaiseMonitor::Scope raise(monitor_, fieldName_);
         const std::size_t count = handlers_.size();
         const std::uint32_t generation = generation_;
         for (std::size_t i = 0; i < count && generation == generation_; ++i) {
@@ -85,6 +86,7 @@ private:
     }
 
     std::string_view fieldName_;
+    RaiseMonitor* monitor_ = nullptr;
     std::vector<Handler> handlers_;
     std::vector<Owned> owned_;
     // Bumped by every publish, so that a raise in progress stops before handlers that were replaced.

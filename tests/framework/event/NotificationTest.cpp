@@ -24,7 +24,7 @@ TEST(Notification, HandlersRunInAttachOrder) {
     Log log;
     Listener first{&log, "first"};
     Listener second{&log, "second"};
-    Notification<int&> slot{"OnValue"};
+    Notification<int&> slot;
     slot.Attach<&Listener::OnValue>(&first);
     slot.Attach([&log](int& v) { log.push_back("lambda:" + std::to_string(v)); });
     slot.Attach<&Listener::OnValue>(&second);
