@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -60,8 +61,8 @@ private:
 // Reads the keys of one JSON object into a record's Visit list, collecting what it cannot use.
 class Reader {
 public:
-    Reader(const json& object, const std::string& path, std::vector<std::string>& errors)
-        : object_(object), path_(path), errors_(errors) {}
+    Reader(const json& object, std::string path, std::vector<std::string>& errors)
+        : object_(object), path_(std::move(path)), errors_(errors) {}
 
     template <class T> void operator()(const char* key, T& field) {
         const auto it = object_.find(key);
@@ -154,7 +155,7 @@ private:
     }
 
     const json& object_;
-    const std::string& path_;
+    std::string path_;
     std::vector<std::string>& errors_;
 };
 

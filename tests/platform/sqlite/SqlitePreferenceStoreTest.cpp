@@ -6,10 +6,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/log/Log.h"
+#include "tests/platform/ChildProcess.h"
 #include "tests/platform/TempDir.h"
 
 using Platform::SqlitePreferenceStore;
@@ -83,26 +83,19 @@ TEST_F(SqlitePreferenceStoreTest, ASecondOpenerIsRefusedWhileTheStoreIsHeld) {
 TEST_F(SqlitePreferenceStoreTest, AnotherProcessHoldingTheStoreRefusesTheOpenAndItsDeathReleasesIt) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Platform::Log quiet(false);
-        auto held = SqlitePreferenceStore::Open(dir.Path(), quiet);
-        const char signal = held.store ? 'y' : 'n';
-        (void)!write(ready[1], &signal, 1);
-        pause();
-        _exit(0);
-    }
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    ASSERT_EQ(signal, 'y');
+    ChildProcess holder(TAVRILO_TEST_EMULATOR, TAVRILO_STORE_HOLDER,
+                        {dir.Path().string(), std::to_string(ready[1])});
+    close(ready[1]);
+    ASSERT_TRUE(holder.Started());
+    char opened = 0;
+    ASSERT_EQ(read(ready[0], &opened, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(opened, 'y');
     SqlitePreferenceStore::OpenResult refused = SqlitePreferenceStore::Open(dir.Path(), log);
     EXPECT_FALSE(refused.store);
-    EXPECT_NE(refused.error.find("process " + std::to_string(child)), std::string::npos) << refused.error;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
+    EXPECT_NE(refused.error.find("process " + std::to_string(holder.Pid())), std::string::npos)
+        << refused.error;
+    EXPECT_TRUE(holder.Kill());
     EXPECT_TRUE(Open());
 }
 

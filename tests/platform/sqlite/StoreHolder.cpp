@@ -1,0 +1,22 @@
+// Test helper: opens the preference store in the folder argv[1], writes 'y' (opened) or 'n' to the
+// descriptor argv[2], then holds the store until it is killed.
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include "platform/log/Log.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        return 2;
+    }
+    Platform::Log log(false);
+    const Platform::SqlitePreferenceStore::OpenResult held =
+        Platform::SqlitePreferenceStore::Open(argv[1], log);
+    const char opened = held.store ? 'y' : 'n';
+    (void)!write(std::atoi(argv[2]), &opened, 1);
+    for (;;) {
+        pause();
+    }
+}
