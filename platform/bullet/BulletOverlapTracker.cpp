@@ -52,6 +52,15 @@ void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
     events_.clear();
 }
 
+void BulletOverlapTracker::ForgetTriggerPoints(btDispatcher& dispatcher) {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) {
+            m->clearManifold();
+        }
+    }
+}
+
 void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(),
                                 [serial](const Pair& p) {

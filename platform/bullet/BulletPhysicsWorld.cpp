@@ -76,6 +76,7 @@ BulletPhysicsWorld::~BulletPhysicsWorld() {
 
 void BulletPhysicsWorld::Step(float dt) {
     SyncToEngine();
+    BulletOverlapTracker::ForgetTriggerPoints(*dispatcher_);
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     tracker_.Update(*dispatcher_);

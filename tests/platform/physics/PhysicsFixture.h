@@ -74,6 +74,8 @@ protected:
         box.SetTrigger(true);
         return box;
     }
+    // The world through the interface the game sees (its default arguments live there).
+    Platform::PhysicsWorld& Physics() { return world; }
     CallbackRecorder& Record(Platform::SceneObject& o) {
         return o.AddBehaviour<CallbackRecorder>(&stepCount);
     }
