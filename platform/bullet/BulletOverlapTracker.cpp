@@ -55,7 +55,8 @@ void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
 void BulletOverlapTracker::ForgetTriggerPoints(btDispatcher& dispatcher) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) {
+        if ((!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) &&
+            HasPenetratingPoint(*m)) {
             m->clearManifold();
         }
     }

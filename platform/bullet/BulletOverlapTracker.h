@@ -21,9 +21,9 @@ class BulletOverlapTracker {
 public:
     // Reads this step's overlaps, then delivers exits and enters (in that order, each in pair order).
     void Update(btDispatcher& dispatcher);
-    // Empties the manifolds of pairs with a trigger before a step. Nothing pushes such pairs apart, so
-    // Bullet would keep points from deep inside a volume long after the shapes separated; the step's
-    // collision detection then leaves only points of the poses it tests.
+    // Empties the penetrating manifolds of pairs with a trigger before a step. Nothing pushes such pairs
+    // apart, so Bullet would keep points from deep inside a volume long after the shapes separated; the
+    // step's collision detection then leaves only points of the poses it tests.
     static void ForgetTriggerPoints(btDispatcher& dispatcher);
     // Forgets every pair of a collider leaving the world, without callbacks.
     void DropPairsOf(std::uint32_t serial);
