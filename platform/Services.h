@@ -6,11 +6,16 @@
 namespace Platform {
 
 class Log;
+class NavigationWorld;
+class PhysicsWorld;
 class SceneManager;
 
 struct Services {
     SceneManager* scenes = nullptr;
     Log* log = nullptr;
+    // Attached to scenes (PhysicsWorld::Attach, NavigationWorld::Attach) so behaviours register there.
+    PhysicsWorld* physics = nullptr;
+    NavigationWorld* navigation = nullptr;
 };
 
 } // namespace Platform
