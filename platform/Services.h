@@ -6,6 +6,8 @@
 namespace Platform {
 
 class Log;
+class NavigationWorld;
+class PhysicsWorld;
 class PreferenceStore;
 class Random;
 class RoutineScheduler;
@@ -23,6 +25,9 @@ struct Services {
     RoutineScheduler* routines = nullptr;
     // The preference store that holds the save document.
     PreferenceStore* prefs = nullptr;
+    // Attached to scenes (PhysicsWorld::Attach, NavigationWorld::Attach) so behaviours register there.
+    PhysicsWorld* physics = nullptr;
+    NavigationWorld* navigation = nullptr;
 };
 
 } // namespace Platform

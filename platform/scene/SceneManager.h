@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+class NavigationWorld;
+class PhysicsWorld;
+
 class SceneManager {
 public:
     SceneManager() = default;
@@ -35,6 +38,12 @@ public:
     void Destroy(SceneObject& object);
     // Deletes everything Destroy marked; the frame loop calls it at the end of each frame.
     void FlushDestroyed();
+
+    // The physics and navigation worlds that behaviours of these scenes register with (null: none).
+    PhysicsWorld* Physics() const { return physics_; }
+    void SetPhysics(PhysicsWorld* world) { physics_ = world; }
+    NavigationWorld* Navigation() const { return navigation_; }
+    void SetNavigation(NavigationWorld* world) { navigation_ = world; }
 
     // Start on every behaviour that became active since the last call, in activation order.
     void RunPendingStarts();
@@ -75,6 +84,8 @@ private:
     Scene* active_ = nullptr;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingDestroy_;
+    PhysicsWorld* physics_ = nullptr;
+    NavigationWorld* navigation_ = nullptr;
 };
 
 } // namespace Platform

@@ -1,0 +1,20 @@
+#include "platform/navigation/NavigationWorld.h"
+
+#include "platform/navigation/NavAgent.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Platform {
+
+NavigationWorld* NavigationWorld::Of(const SceneObject& object) {
+    const Scene* scene = object.GetScene();
+    return scene != nullptr ? scene->Manager().Navigation() : nullptr;
+}
+
+void NavigationWorld::Attach(SceneManager& scenes) {
+    scenes.SetNavigation(this);
+    for (NavAgent* agent : scenes.FindObjectsOfType<NavAgent>()) {
+        agent->OnEnable();
+    }
+}
+
+} // namespace Platform

@@ -1,0 +1,47 @@
+#include "platform/physics/MeshCollider.h"
+
+#include <string>
+
+namespace Platform {
+
+void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
+    mesh_ = std::move(mesh);
+    MarkShapeChanged();
+}
+
+void MeshCollider::SetConvex(bool convex) {
+    if (convex_ != convex) {
+        convex_ = convex;
+        MarkShapeChanged();
+    }
+}
+
+void MeshCollider::Validate(FieldIssues& issues) {
+    if (mesh_ == nullptr) {
+        issues.push_back({"mesh", "is missing"});
+        return;
+    }
+    if (mesh_->indices.size() % 3 != 0) {
+        issues.push_back({"mesh.indices", "count is not a multiple of 3"});
+        mesh_.reset();
+        return;
+    }
+    const int vertexCount = static_cast<int>(mesh_->vertices.size());
+    for (std::size_t i = 0; i < mesh_->indices.size(); ++i) {
+        const int index = mesh_->indices[i];
+        if (index < 0 || index >= vertexCount) {
+            issues.push_back({"mesh.indices[" + std::to_string(i) + "]",
+                              "index " + std::to_string(index) + " is outside the vertex list"});
+            mesh_.reset();
+            return;
+        }
+    }
+}
+
+void MeshCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {
+    g.mesh = mesh_.get();
+    g.meshScale = worldScale;
+    g.convex = convex_;
+}
+
+} // namespace Platform
