@@ -48,7 +48,8 @@ public:
     SaveData saveData;
 
 private:
-    // Copies text aside under the first free unreadable key and logs why; returns that key.
+    // Copies text aside under the first free unreadable key (or finds the key that already holds it) and
+    // has it written to disk at once; returns that key.
     std::string KeepAside(const std::string& text);
 
     Platform::PreferenceStore& prefs_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,16 +24,22 @@ using Tavrilo::GameData;
 
 namespace {
 
-// Natively at least 200; slow emulated runs may ask for fewer through the environment.
-constexpr int DEFAULT_ROUNDS = 200;
-// Kills land up to this long after the helper has loaded the document.
+// At least 200 natively. Under an emulator each helper takes a tenth of a second to start, so fewer
+// rounds keep the test short there; TAVRILO_KILL_TEST_ROUNDS sets the count for any run.
+constexpr int NATIVE_ROUNDS = 200;
+constexpr int EMULATED_ROUNDS = 80;
+// Kills land after 0 to 2 reported saves, then up to this long into the save under way.
+constexpr int MAX_SAVES_BEFORE_KILL = 2;
 constexpr int MAX_KILL_DELAY_MICROSECONDS = 6000;
 // One round in this many kills the helper at once, while it may still be opening the store.
 constexpr std::uint64_t EARLY_KILL_EVERY = 8;
 
 int Rounds() {
     const char* rounds = std::getenv("TAVRILO_KILL_TEST_ROUNDS");
-    return rounds != nullptr && std::atoi(rounds) > 0 ? std::atoi(rounds) : DEFAULT_ROUNDS;
+    if (rounds != nullptr && std::atoi(rounds) > 0) {
+        return std::atoi(rounds);
+    }
+    return std::string_view(TAVRILO_TEST_EMULATOR).empty() ? NATIVE_ROUNDS : EMULATED_ROUNDS;
 }
 
 // The number of the save the store holds, after checking the document is whole and readable.
@@ -78,6 +85,10 @@ TEST(SaveKill, EveryKillLeavesTheLastFinishedSaveOrTheOneUnderWay) {
             std::int32_t loaded = 0;
             ASSERT_EQ(read(report[0], &loaded, sizeof loaded), static_cast<ssize_t>(sizeof loaded));
             ASSERT_EQ(loaded, stored) << "the helper loaded another document than the one stored";
+            finished = loaded;
+            for (int saves = rng.Range(0, MAX_SAVES_BEFORE_KILL + 1); saves > 0; --saves) {
+                ASSERT_EQ(read(report[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
+            }
             usleep(static_cast<useconds_t>(rng.Range(0, MAX_KILL_DELAY_MICROSECONDS)));
         }
         ASSERT_TRUE(child.Kill()) << "the helper ended by itself";
