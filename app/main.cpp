@@ -10,10 +10,9 @@
 namespace {
 
 int Usage() {
-    std::cerr
-        << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo inspect registry|groups|events
-           ";
-        return 2;
+    std::cerr << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo inspect "
+                 "registry|groups|events\n";
+    return 2;
 }
 
 } // namespace
