@@ -57,7 +57,8 @@ public:
 // Writes the recorded source fields into the destination it visits, in order.
 class FieldWriter final : public FieldVisitor {
 public:
-    explicit FieldWriter(std::vector<RecordedField> source) : source_(std::move(source)) {}
+    FieldWriter(std::vector<RecordedField> source, ReferenceMap* copies)
+        : source_(std::move(source)), copies_(copies) {}
     ~FieldWriter() override {
         MORVALT_ASSERT(next_ == source_.size(), "a Visit named fewer fields on the copy than on its source");
     }
@@ -91,7 +92,7 @@ public:
         for (std::size_t i = 0; i < source.Size(); ++i) {
             FieldRecorder recorder;
             source.VisitElement(i, recorder);
-            FieldWriter writer(std::move(recorder.fields));
+            FieldWriter writer(std::move(recorder.fields), copies_);
             f.VisitElement(i, writer);
         }
     }
@@ -102,7 +103,7 @@ public:
         const PolymorphicListField source = Take<PolymorphicListField>(name);
         f.Clear();
         for (std::size_t i = 0; i < source.Size(); ++i) {
-            f.AppendCopyOf(source, i);
+            f.AppendCopyOf(source, i, copies_);
         }
     }
 
@@ -116,6 +117,7 @@ private:
     }
 
     std::vector<RecordedField> source_;
+    ReferenceMap* copies_;
     std::size_t next_ = 0;
 };
 
@@ -138,10 +140,10 @@ private:
 
 } // namespace
 
-void CopyFields(const RecordField& source, const RecordField& destination) {
+void CopyFields(const RecordField& source, const RecordField& destination, ReferenceMap* copies) {
     FieldRecorder recorder;
     source.Accept(recorder);
-    FieldWriter writer(std::move(recorder.fields));
+    FieldWriter writer(std::move(recorder.fields), copies);
     destination.Accept(writer);
 }
 

@@ -3,20 +3,17 @@
 // no listeners and no cached bindings of its own source.
 #pragma once
 
-#include <unordered_map>
-
 #include "platform/reflect/RecordField.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/ReferenceMap.h"
 
 namespace Platform {
 
-// Objects of a copied tree (scene objects and behaviours) mapped to their copies.
-using ReferenceMap = std::unordered_map<const Object*, Object*>;
-
 // Copies every authored field of source into destination, two records of the same class: values as they
 // are, references unchanged (they point where the source's point), lists element by element, records field
-// by field, polymorphic lists as copies of their elements.
-void CopyFields(const RecordField& source, const RecordField& destination);
+// by field, polymorphic lists as copies of their elements. With copies given, every copied element of a
+// polymorphic list (at any depth) is recorded there next to its source, so that references to it can be
+// remapped afterwards.
+void CopyFields(const RecordField& source, const RecordField& destination, ReferenceMap* copies = nullptr);
 
 // Points every object reference of record (inside its lists, records and polymorphic list elements too)
 // whose target is a key of copies at the mapped copy. Template and asset references are never touched.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/reflect/ReferenceMap.h"
 #include "util/Assert.h"
 
 namespace Platform {
@@ -22,8 +23,10 @@ public:
         void (*clear)(void* list);
         // Appends a default-constructed element of the class called typeName; false when unknown.
         bool (*appendNew)(void* list, std::string_view typeName);
-        // Appends a copy of source's element index.
-        void (*appendCopyOf)(void* list, const void* source, std::size_t index);
+        // Appends a copy of source's element index; copies (may be null) takes the pairs of copied objects.
+        void (*appendCopyOf)(void* list, const void* source, std::size_t index, ReferenceMap* copies);
+        // Element index as a handle target, or null (an empty element, or a class that is not an Object).
+        Object* (*objectAt)(void* list, std::size_t index);
     };
 
     PolymorphicListField(void* list, const Ops& ops) : list_(list), ops_(&ops) {}
@@ -36,11 +39,19 @@ public:
     void Clear() const { ops_->clear(list_); }
     // Appends a new element of the class called typeName; false (list unchanged) when the class is unknown.
     bool AppendNew(std::string_view typeName) const { return ops_->appendNew(list_, typeName); }
-    // Appends a copy of element index of source, a list of the same type.
-    void AppendCopyOf(const PolymorphicListField& source, std::size_t index) const {
+    // Appends a copy of element index of source, a list of the same type, and records the element and its
+    // copy (and any objects copied inside it) in copies when given.
+    void AppendCopyOf(const PolymorphicListField& source, std::size_t index, ReferenceMap* copies) const {
         MORVALT_ASSERT(source.ops_ == ops_, "copying between polymorphic lists of different types");
-        ops_->appendCopyOf(list_, source.list_, index);
+        ops_->appendCopyOf(list_, source.list_, index, copies);
+        Object* original = source.ObjectAt(index);
+        Object* copy = ObjectAt(Size() - 1);
+        if (copies != nullptr && original != nullptr && copy != nullptr) {
+            copies->emplace(original, copy);
+        }
     }
+    // Element index as a handle target, or null.
+    Object* ObjectAt(std::size_t index) const { return ops_->objectAt(list_, index); }
 
 private:
     void* list_;

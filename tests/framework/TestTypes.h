@@ -15,6 +15,8 @@ class AComponent : public Kelbrin::ComponentOf<AComponent> {
 
 public:
     int value = 0;
+
+    template <class V> void Visit(V& v) { v("value", value); }
 };
 
 class BComponent final : public Kelbrin::ComponentOf<BComponent> {
@@ -22,6 +24,8 @@ class BComponent final : public Kelbrin::ComponentOf<BComponent> {
 
 public:
     float speed = 0.0f;
+
+    template <class V> void Visit(V& v) { v("speed", speed); }
 };
 
 class DerivedAComponent final : public Kelbrin::ComponentOf<DerivedAComponent, AComponent> {
