@@ -117,7 +117,7 @@ std::string ResolveAsset(const PendingReference& ref, const AssetRefField& field
         return "dangling reference: no asset \"" + ref.target + "\"";
     }
     if (!field.Set(entry->asset.get())) {
-        return "wrong target: asset \"" + ref.target + "\" is a " + entry->typeName + ", not a " +
+        return "wrong target: asset \"" + ref.target + "\" is of type " + entry->typeName + ", not " +
                std::string(field.TargetTypeName());
     }
     return {};

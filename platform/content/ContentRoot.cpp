@@ -70,7 +70,7 @@ std::vector<std::string> ContentRoot::JsonFilesIn(std::string_view folder,
     }
     // Links to folders are not followed by the walk; each entry is checked on its own instead.
     for (fs::recursive_directory_iterator it(base.path, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path relative = fs::relative(it->path(), directory_, ec);
+        const fs::path relative = it->path().lexically_relative(directory_);
         const std::string name = relative.generic_string();
         if (it->is_symlink(ec) && !IsInside(it->path())) {
             errors.push_back({name, "", std::string(LEAVES_ROOT) + ": a link to a place outside it"});
