@@ -6,11 +6,23 @@
 namespace Platform {
 
 class Log;
+class PreferenceStore;
+class Random;
+class RoutineScheduler;
 class SceneManager;
+class Time;
 
 struct Services {
     SceneManager* scenes = nullptr;
     Log* log = nullptr;
+    // The clocks, the time scale and the frame-rate target.
+    Time* time = nullptr;
+    // The process-wide seeded random source.
+    Random* random = nullptr;
+    // Frame routines of behaviours; the frame loop ticks it after the updates.
+    RoutineScheduler* routines = nullptr;
+    // The preference store that holds the save document.
+    PreferenceStore* prefs = nullptr;
 };
 
 } // namespace Platform

@@ -5,6 +5,7 @@
 // copying and inspection reach them through Accept.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,9 @@ public:
     bool enabled = true;
     // Whether the behaviour is enabled and its object is active in a loaded scene.
     bool IsActiveAndEnabled() const;
+    // How many times the behaviour has been switched off (OnDisable); frame routines started before a
+    // switch-off end with it, even when the object is switched on again before they resume.
+    std::uint32_t DisableCount() const { return disableCount_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -59,6 +63,7 @@ private:
     bool awoken_ = false;
     bool enabledCalled_ = false;
     bool started_ = false;
+    std::uint32_t disableCount_ = 0;
 };
 
 // A new T, or null when T has no default constructor.

@@ -194,6 +194,7 @@ void SceneObject::LeaveHierarchyActive() {
         Behaviour& b = *behaviours_[i];
         if (b.enabledCalled_) {
             b.enabledCalled_ = false;
+            ++b.disableCount_;
             b.OnDisable();
         }
     }

@@ -1,0 +1,184 @@
+#include "game/shell/SaveDocumentJson.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+namespace Tavrilo {
+
+namespace {
+
+using json = nlohmann::json;
+using ordered_json = nlohmann::ordered_json;
+
+template <class T> struct IsVector : std::false_type {};
+template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+
+// The double whose shortest decimal form is the float's: 0.1f is written as 0.1, not 0.10000000149.
+double ShortestDouble(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0.0;
+    std::from_chars(buffer, written.ptr, shortest);
+    return shortest;
+}
+
+// Builds an ordered JSON object from a record's Visit list.
+class Writer {
+public:
+    template <class T> void operator()(const char* key, const T& field) { object_[key] = ToJson(field); }
+
+    template <class T> static ordered_json ToJson(const T& value) {
+        if constexpr (std::is_same_v<T, float>) {
+            // JSON has no NaN or infinity; no saved quantity may hold one, so such a value is written as 0.
+            return std::isfinite(value) ? ordered_json(ShortestDouble(value)) : ordered_json(0.0);
+        } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+                             std::is_same_v<T, std::string>) {
+            return ordered_json(value);
+        } else if constexpr (IsVector<T>::value) {
+            ordered_json array = ordered_json::array();
+            for (const auto& item : value) {
+                array.push_back(ToJson(item));
+            }
+            return array;
+        } else {
+            Writer nested;
+            // Visit only hands the fields to the writer, which reads them.
+            const_cast<T&>(value).Visit(nested);
+            return std::move(nested.object_);
+        }
+    }
+
+private:
+    ordered_json object_ = ordered_json::object();
+};
+
+// Reads the keys of one JSON object into a record's Visit list, collecting what it cannot use.
+class Reader {
+public:
+    Reader(const json& object, const std::string& path, std::vector<std::string>& errors)
+        : object_(object), path_(path), errors_(errors) {}
+
+    template <class T> void operator()(const char* key, T& field) {
+        const auto it = object_.find(key);
+        if (it != object_.end()) {
+            ReadValue(*it, path_ + "/" + key, field, errors_);
+        }
+    }
+
+    // Whether value was read into field; field is untouched and the problem noted when it was not.
+    template <class T>
+    static bool ReadValue(const json& value, const std::string& path, T& field,
+                          std::vector<std::string>& errors) {
+        const char* problem = nullptr;
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            problem = ReadInt32(value, field);
+        } else if constexpr (std::is_same_v<T, float>) {
+            problem = ReadFloat(value, field);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            problem = value.is_boolean() ? nullptr : "expected true or false";
+            field = value.is_boolean() ? value.get<bool>() : field;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            // An absent string is written as an empty one; null stands for it too.
+            problem = value.is_string() || value.is_null() ? nullptr : "expected a string";
+            field = value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : field;
+        } else if constexpr (IsVector<T>::value) {
+            problem = ReadList(value, path, field, errors);
+        } else if (value.is_object()) {
+            Reader nested(value, path, errors);
+            field.Visit(nested);
+        } else {
+            problem = "expected an object";
+        }
+        if (problem != nullptr) {
+            errors.push_back(path + ": " + problem);
+        }
+        return problem == nullptr;
+    }
+
+private:
+    static const char* ReadInt32(const json& value, std::int32_t& field) {
+        constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min();
+        constexpr std::int64_t HIGH = std::numeric_limits<std::int32_t>::max();
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(HIGH)) {
+            return "whole number out of the 32-bit range";
+        }
+        if (!value.is_number_integer()) {
+            return "expected a whole number";
+        }
+        const auto whole = value.get<std::int64_t>();
+        if (whole < LOW || whole > HIGH) {
+            return "whole number out of the 32-bit range";
+        }
+        field = static_cast<std::int32_t>(whole);
+        return nullptr;
+    }
+
+    static const char* ReadFloat(const json& value, float& field) {
+        if (!value.is_number()) {
+            return "expected a number";
+        }
+        const auto number = value.get<double>();
+        if (std::fabs(number) > std::numeric_limits<float>::max()) {
+            return "number out of the float range";
+        }
+        field = static_cast<float>(number);
+        return nullptr;
+    }
+
+    // A list is replaced by the readable items of the array; an unreadable item is left out.
+    template <class Item>
+    static const char* ReadList(const json& value, const std::string& path, std::vector<Item>& field,
+                                std::vector<std::string>& errors) {
+        if (value.is_null()) {
+            field.clear();
+            return nullptr;
+        }
+        if (!value.is_array()) {
+            return "expected an array";
+        }
+        std::vector<Item> items;
+        items.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            Item item{};
+            if (ReadValue(value[i], path + "/" + std::to_string(i), item, errors)) {
+                items.push_back(std::move(item));
+            }
+        }
+        field = std::move(items);
+        return nullptr;
+    }
+
+    const json& object_;
+    const std::string& path_;
+    std::vector<std::string>& errors_;
+};
+
+} // namespace
+
+std::string SaveDocumentJson::Write(const SaveData& document) {
+    return Writer::ToJson(document).dump();
+}
+
+SaveDocumentReadResult SaveDocumentJson::Read(std::string_view text, SaveData& document) {
+    SaveDocumentReadResult result;
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        result.errors.emplace_back("/: not valid JSON");
+        return result;
+    }
+    if (!root.is_object()) {
+        result.errors.emplace_back("/: expected an object with the key \"gameSaveData\"");
+        return result;
+    }
+    result.parsed = true;
+    Reader reader(root, "", result.errors);
+    document.Visit(reader);
+    return result;
+}
+
+} // namespace Tavrilo
