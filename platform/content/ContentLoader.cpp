@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/AssetTypeRegistry.h"
+#include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
@@ -190,6 +191,7 @@ void TreeReading::ReadSceneFile(const std::string& file) {
 } // namespace
 
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
+    AssetTypeRegistry::Register<CurvePreset>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

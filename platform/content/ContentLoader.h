@@ -6,8 +6,8 @@
 //   scenes/**.json     one scene each, {"objects": [root scene objects]}, named like templates
 // Every file is read before any reference is resolved, so files may refer to each other in any order.
 // References are written as text: an object path inside the same file or template ("/Player/Hand"), an
-// asset id, a template name. Every problem of the tree is collected in one pass; if there is any, the
-// load fails as a whole and nothing of it is kept.
+// asset id, a template name; a Curve field may instead of its keys name a CurvePreset asset. Every problem of
+// the tree is collected in one pass; if there is any, the load fails as a whole and nothing of it is kept.
 #pragma once
 
 #include <memory>

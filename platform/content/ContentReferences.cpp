@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/content/ContentDatabase.h"
+#include "platform/content/CurvePreset.h"
 
 namespace Platform {
 
@@ -136,6 +137,21 @@ std::string ResolveTemplate(const PendingReference& ref, const TemplateRefField&
     return {};
 }
 
+std::string ResolveCurvePreset(const PendingReference& ref, const CurvePresetTarget& target,
+                               const ContentDatabase& db) {
+    const ContentDatabase::AssetEntry* entry = db.FindAssetEntry(ref.target);
+    if (entry == nullptr) {
+        return "dangling reference: no curve preset \"" + ref.target + "\"";
+    }
+    const auto* preset = dynamic_cast<const CurvePreset*>(entry->asset.get());
+    if (preset == nullptr) {
+        return "wrong target: asset \"" + ref.target + "\" is of type " + entry->typeName + ", not " +
+               std::string(CurvePreset::TYPE_NAME);
+    }
+    *target.curve = preset->curve;
+    return {};
+}
+
 } // namespace
 
 void ResolveReferences(const std::vector<PendingReference>& references, const std::deque<FileScope>& scopes,
@@ -147,8 +163,10 @@ void ResolveReferences(const std::vector<PendingReference>& references, const st
             reason = ResolveObject(ref, *object, scope);
         } else if (const auto* asset = std::get_if<AssetRefField>(&ref.field)) {
             reason = ResolveAsset(ref, *asset, content);
+        } else if (const auto* templ = std::get_if<TemplateRefField>(&ref.field)) {
+            reason = ResolveTemplate(ref, *templ, content);
         } else {
-            reason = ResolveTemplate(ref, std::get<TemplateRefField>(ref.field), content);
+            reason = ResolveCurvePreset(ref, std::get<CurvePresetTarget>(ref.field), content);
         }
         if (!reason.empty()) {
             errors.push_back({scope.file, ref.jsonPath, std::move(reason)});

@@ -1,6 +1,6 @@
 // References met while reading content files, kept until every file of the tree is read and then
 // resolved: object paths inside the file (or template) that holds them, asset ids and template names
-// across the tree.
+// across the tree, curve preset ids.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/math/Curve.h"
 #include "platform/reflect/AssetRefField.h"
 #include "platform/reflect/ObjectRefField.h"
 #include "platform/reflect/TemplateRefField.h"
@@ -30,8 +31,13 @@ struct FileScope {
     std::unordered_map<const SceneObject*, std::vector<Object*>> targets;
 };
 
+// A Curve field authored as the id of a CurvePreset.
+struct CurvePresetTarget {
+    Curve* curve;
+};
+
 struct PendingReference {
-    std::variant<ObjectRefField, AssetRefField, TemplateRefField> field;
+    std::variant<ObjectRefField, AssetRefField, TemplateRefField, CurvePresetTarget> field;
     // The path, asset id or template name as written.
     std::string target;
     std::string jsonPath;

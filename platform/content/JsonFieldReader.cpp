@@ -180,9 +180,10 @@ void JsonFieldReader::VisitEnum(std::string_view name, const EnumField& field) {
     }
 }
 
-void JsonFieldReader::QueueReference(std::string_view name,
-                                     std::variant<ObjectRefField, AssetRefField, TemplateRefField> field,
-                                     std::string_view what) {
+void JsonFieldReader::QueueReference(
+    std::string_view name,
+    std::variant<ObjectRefField, AssetRefField, TemplateRefField, CurvePresetTarget> field,
+    std::string_view what) {
     const Found found = Find(name);
     if (found.value == nullptr || found.value->is_null()) {
         return;
@@ -227,6 +228,10 @@ void JsonFieldReader::VisitList(std::string_view name, const ListField& list) {
 void JsonFieldReader::VisitRecord(std::string_view name, const RecordField& record) {
     const Found found = Find(name);
     if (found.value == nullptr) {
+        return;
+    }
+    if (Curve* curve = record.As<Curve>(); curve != nullptr && found.value->is_string()) {
+        QueueReference(name, CurvePresetTarget{curve}, "a curve preset id");
         return;
     }
     ReadObject(context_, *found.value, found.path, name.empty() ? "a list element" : Quoted(name),

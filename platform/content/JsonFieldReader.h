@@ -87,7 +87,7 @@ private:
     bool ReadNumbers(const Found& found, std::span<float> out, std::size_t minCount,
                      std::string_view expected);
     void QueueReference(std::string_view name,
-                        std::variant<ObjectRefField, AssetRefField, TemplateRefField> f,
+                        std::variant<ObjectRefField, AssetRefField, TemplateRefField, CurvePresetTarget> f,
                         std::string_view what);
     void ReportUnknownMembers(std::string_view typeName, std::initializer_list<std::string_view> handled);
 

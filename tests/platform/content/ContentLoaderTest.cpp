@@ -50,7 +50,7 @@ TEST_F(ContentLoaderTest, GoodTreeReadsEveryFieldKindAndTheTransform) {
     const ContentLoadResult result = Load();
     ASSERT_TRUE(result.Ok()) << testing::PrintToString(Messages(result));
     const Platform::ContentDatabase& content = *result.content;
-    EXPECT_EQ(content.AssetCount(), 3u);
+    EXPECT_EQ(content.AssetCount(), 4u);
     EXPECT_EQ(content.TemplateCount(), 2u);
     ASSERT_TRUE(content.HasScene("probe_scene"));
 
@@ -106,7 +106,7 @@ TEST_F(ContentLoaderTest, GoodTreeReadsEveryFieldKindAndTheTransform) {
     EXPECT_EQ(stored->peer.Get(), stored->GetSceneObject().GetBehaviour<ContentProbe::ProbeTarget>());
 }
 
-TEST_F(ContentLoaderTest, UnsetFieldsKeepTheirDefaults) {
+TEST_F(ContentLoaderTest, UnsetFieldsKeepTheirDefaultsAndCurvesMayNameAPreset) {
     const ContentLoadResult result = Load();
     ASSERT_TRUE(result.Ok());
     Platform::SceneManager scenes;
@@ -114,7 +114,9 @@ TEST_F(ContentLoaderTest, UnsetFieldsKeepTheirDefaults) {
     result.content->BuildScene("probe_scene", scene);
     const auto* plain = scene.RootAt(1).GetBehaviour<ProbeBehaviour>();
     ASSERT_NE(plain, nullptr);
-    EXPECT_FLOAT_EQ(plain->curve.Evaluate(0.25f), 0.15625f);
+    EXPECT_FLOAT_EQ(scene.RootAt(0).GetBehaviour<ProbeBehaviour>()->curve.Evaluate(0.5f), 0.875f);
+    EXPECT_FLOAT_EQ(plain->curve.Evaluate(0.5f), 0.5f);
+    EXPECT_EQ(plain->curve.keys.size(), 2u);
     EXPECT_EQ(plain->mode, ContentProbe::ProbeMode::Slow);
     EXPECT_TRUE(scene.RootAt(1).ActiveSelf());
     ExpectNear(scene.RootAt(1).LocalScale(), Vec3::One());
@@ -173,6 +175,13 @@ TEST_F(ContentLoaderTest, BrokenFilesAreReportedWithFileJsonPathAndReason) {
           "scenes/bad.json: /objects/0/behaviours/0/prefab: wrong target: template \"bare\" has no "
           "ProbeBehaviour "
           "on its root"}},
+        {"bad_curves.json",
+         "scenes/bad.json",
+         {"scenes/bad.json: /objects/0/behaviours/2/curve: wrong value type: expected an object, got number",
+          "scenes/bad.json: /objects/0/behaviours/0/curve: wrong target: asset \"probe.a\" is of type "
+          "ProbeAsset, "
+          "not CurvePreset",
+          "scenes/bad.json: /objects/0/behaviours/1/curve: dangling reference: no curve preset \"steep\""}},
         {"ambiguous.json",
          "scenes/bad.json",
          {"scenes/bad.json: /objects/2/behaviours/0/self: ambiguous reference: two objects at \"/Twin\""}},
