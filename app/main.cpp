@@ -1,7 +1,9 @@
 // The tavrilo executable: one program, subcommands for playing, headless runs and inspection.
 #include <iostream>
 #include <string_view>
+#include <vector>
 
+#include "app/CheckContent.h"
 #include "app/Inspect.h"
 
 namespace {
@@ -18,6 +20,10 @@ int main(int argc, char** argv) {
         return Tavrilo::App::Inspect("registry", std::cout) ? 0 : 1;
     }
     const std::string_view command = argv[1];
+    if (command == "check-content") {
+        const std::vector<std::string_view> args(argv + 2, argv + argc);
+        return Tavrilo::App::CheckContent(args, std::cout, std::cerr);
+    }
     if (command == "inspect" && argc == 3) {
         if (Tavrilo::App::Inspect(argv[2], std::cout)) {
             return 0;
