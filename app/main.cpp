@@ -9,7 +9,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tavrilo inspect registry|groups\n";
+    std::cerr << "usage: tavrilo inspect registry|groups|events\n";
     return 2;
 }
 

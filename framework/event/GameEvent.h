@@ -3,20 +3,50 @@
 // The fields, their order and their signatures come from GameEventFields.inl.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/event/GameEventTypes.h"
 #include "framework/event/Notification.h"
 #include "framework/event/Query.h"
+#include "framework/event/RaiseMonitor.h"
 #include "framework/invoker/EventInvokerSystem.h"
 
 namespace Kelbrin {
 
 struct GameEvent {
-#define KELBRIN_NOTIFICATION(Name, ArgumentTypes, ...) Kelbrin::Notification<__VA_ARGS__> Name{#Name};
+private:
+    // Declared first: every field below keeps a pointer to it.
+    RaiseMonitor monitor_;
+
+public:
+    GameEvent() = default;
+    GameEvent(const GameEvent&) = delete;
+    GameEvent& operator=(const GameEvent&) = delete;
+
+#define KELBRIN_NOTIFICATION(Name, ArgumentTypes, ...)                                                       \
+    Kelbrin::Notification<__VA_ARGS__> Name{#Name, monitor_};
 #define KELBRIN_QUERY(Name, ArgumentTypes, ResultType, Result, ...)                                          \
-    Kelbrin::Query<Result(__VA_ARGS__)> Name{#Name};
+    Kelbrin::Query<Result(__VA_ARGS__)> Name{#Name, monitor_};
 #include "framework/event/GameEventFields.inl"
 #undef KELBRIN_NOTIFICATION
 #undef KELBRIN_QUERY
+
+    // Installs the raise trace: the observer gets the field name at the start of every raise of this bus,
+    // nested raises included, until it is cleared. The object it is bound to must outlive the installation.
+    void SetRaiseTrace(RaiseMonitor::TraceObserver observer) {
+        monitor_.SetTraceObserver(observer);
+    }
+    void ClearRaiseTrace() {
+        monitor_.ClearTraceObserver();
+    }
+    bool HasRaiseTrace() const {
+        return monitor_.HasTraceObserver();
+    }
+
+    // Raises of this bus in progress; back to zero at every frame boundary.
+    std::int32_t RaiseDepth() const {
+        return monitor_.Depth();
+    }
 
     // Calls v("FieldName", slot) for every field, in bus order (recorders, inspection).
     template <class V> void Visit(V& v) {

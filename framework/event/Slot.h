@@ -1,18 +1,18 @@
-// The storage every bus slot shares: handlers in attach order, the callables the slot owns, and the field
-// name the slot reports to the raise trace.
+// The storage every bus slot shares: handlers in attach order, the callables the slot owns, the field name
+// and the monitor of the bus the slot belongs to.
 //
 // How a raise walks the handlers (the rules the game relies on):
 // - by index, forward, up to the count the list had when the raise began: a handler attached during the
 //   raise is first called by the next raise;
 // - each delegate is copied out of the list before it is called, so an attach that grows (moves) the list
 //   never leaves the running raise calling through moved storage;
-// - publishing replaces the handlers and a raise in progress stops before the replaced ones; replaced
-//   callables stay owned by the slot (one of them may be the caller), so nothing dangles;
+// - publishing replaces the handlers from the next raise on: the new handler is appended and the live
+//   list starts there, while a raise in progress finishes the list it began with; replaced handlers and
+//   their callables stay in the slot (one of them may be the caller), so nothing dangles;
 // - no allocation per raise or per handler call: attaching a callable allocates once, at attach.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "framework/event/Delegate.h"
-#include "framework/event/RaiseTrace.h"
+#include "framework/event/RaiseMonitor.h"
 
 namespace Kelbrin {
 
@@ -30,9 +30,10 @@ template <class R, class... Args> class Slot<R(Args...)> {
 public:
     using Handler = Delegate<R(Args...)>;
 
+    // A slot outside any bus: its raises are neither counted nor traced.
     Slot() = default;
-    // A bus field: its name goes to the raise trace.
-    explicit Slot(std::string_view fieldName) : fieldName_(fieldName) {}
+    // A field of a bus: its raises are counted by the bus's monitor and traced under the field's name.
+    Slot(std::string_view fieldName, RaiseMonitor& monitor) : fieldName_(fieldName), monitor_(&monitor) {}
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 
@@ -50,16 +51,16 @@ public:
     }
     template <class F> void Publish(F&& callable) { Replace(Own(std::forward<F>(callable))); }
 
-    std::size_t HandlerCount() const { return handlers_.size(); }
-    bool IsEmpty() const { return handlers_.empty(); }
+    // Handlers the next raise calls.
+    std::size_t HandlerCount() const { return handlers_.size() - firstLive_; }
+    bool IsEmpty() const { return HandlerCount() == 0; }
 
 protected:
-    // One raise: reports the field, then calls call(handler) for each handler of the list as it was.
+    // One raise: tells the monitor, then calls call(handler) for each handler of the list as it was.
     template <class Call> void ForEachHandler(Call&& call) const {
-        RaiseTrace::Notify(fieldName_);
-        const std::size_t count = handlers_.size();
-        const std::uint32_t generation = generation_;
-        for (std::size_t i = 0; i < count && generation == generation_; ++i) {
+        const RaiseMonitor::Scope raise(monitor_, fieldName_);
+        const std::size_t end = handlers_.size();
+        for (std::size_t i = firstLive_; i < end; ++i) {
             const Handler handler = handlers_[i];
             call(handler);
         }
@@ -79,16 +80,16 @@ private:
     }
 
     void Replace(Handler handler) {
-        handlers_.clear();
+        firstLive_ = handlers_.size();
         handlers_.push_back(handler);
-        ++generation_;
     }
 
     std::string_view fieldName_;
+    RaiseMonitor* monitor_ = nullptr;
     std::vector<Handler> handlers_;
     std::vector<Owned> owned_;
-    // Bumped by every publish, so that a raise in progress stops before handlers that were replaced.
-    std::uint32_t generation_ = 0;
+    // Where the live handlers begin; the ones before it were replaced by a publish (rare: once per server).
+    std::size_t firstLive_ = 0;
 };
 
 } // namespace Kelbrin

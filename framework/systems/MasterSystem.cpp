@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/FrameworkConfig.h"
+
 namespace Kelbrin {
 
 namespace {
@@ -80,6 +82,8 @@ void MasterSystem::OnUpdate(float deltaTime) {
             post->OnPostUpdate(deltaTime);
         }
     }
+    KELBRIN_ASSERT(gameEvent_->RaiseDepth() == 0,
+                   "a bus raise is still open at the end of the frame: the frame ran from inside a handler");
 }
 
 void MasterSystem::OnFixedUpdate(float deltaTime) {

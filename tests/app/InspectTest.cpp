@@ -1,5 +1,6 @@
 #include "app/Inspect.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -30,6 +31,24 @@ TEST(Inspect, GroupsListSlotGroupAndComponent) {
               std::string::npos);
     EXPECT_NE(text.find("\n27 QualitySettingComponentGroup QualityControllerComponent\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("\n48 UpgradeHolderComponentGroup UpgradeHolderComponent\n"));
+}
+
+TEST(Inspect, EventsListTheBusFieldsInOrderWithKindAndArgumentTypes) {
+    const std::string text = Inspect("events");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 176);
+    EXPECT_EQ(
+        text.rfind("0 OnSpawnedEntity notification (Entity)\n1 OnRemovedEntity notification (Entity)\n", 0),
+        0u);
+    EXPECT_NE(text.find("\n3 onPlayInstancingAnimation notification (list of mesh renderers, int32)\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\n7 OnSpawnEntityFromPool query (EntityComponent) -> Entity\n"), std::string::npos);
+    EXPECT_NE(text.find("\n20 OnReloadGame notification ()\n"), std::string::npos);
+    EXPECT_NE(text.find(" OnPlaySwingThrowMotion notification (SwingThrowComponent, SwingComponent, float, "
+                        "callback, callback)\n"),
+              std::string::npos);
+    EXPECT_NE(text.find(" DoesCollectorHaveItem query (ResCollectorComponent, list of ResCount) -> bool\n"),
+              std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n175 OnVirtualPadHidden notification ()\n"));
 }
 
 TEST(Inspect, UnknownTableIsRefused) {

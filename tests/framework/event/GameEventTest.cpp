@@ -1,5 +1,6 @@
 #include "framework/event/GameEvent.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,7 +12,6 @@
 
 using Kelbrin::GameEvent;
 using Kelbrin::GameEventFieldKind;
-using Kelbrin::RaiseTrace;
 
 namespace {
 
@@ -35,16 +35,23 @@ struct SlotCollector {
     }
 };
 
-// Records the raise trace for one test and always takes the observer down again.
+// Records the raise trace of one bus for one test and always takes the observer down again.
 class TraceRecorder {
 public:
-    TraceRecorder() { RaiseTrace::SetObserver(RaiseTrace::Observer::Bind<&TraceRecorder::OnRaise>(this)); }
-    ~TraceRecorder() { RaiseTrace::ClearObserver(); }
+    explicit TraceRecorder(GameEvent& bus) : bus_(bus) {
+        bus_.SetRaiseTrace(Kelbrin::RaiseMonitor::TraceObserver::Bind<&TraceRecorder::OnRaise>(this));
+    }
+    ~TraceRecorder() { bus_.ClearRaiseTrace(); }
     TraceRecorder(const TraceRecorder&) = delete;
     TraceRecorder& operator=(const TraceRecorder&) = delete;
 
-    void OnRaise(std::string_view fieldName) { raised.emplace_back(fieldName); }
+    void OnRaise(std::string_view fieldName) {
+        raised.push_back(std::string(fieldName) + "@" + std::to_string(bus_.RaiseDepth()));
+    }
     std::vector<std::string> raised;
+
+private:
+    GameEvent& bus_;
 };
 
 } // namespace
@@ -71,16 +78,41 @@ TEST(GameEvent, FieldsWithoutServersDoNothingAndUnansweredQueriesGiveNothing) {
     EXPECT_EQ(bus.GetResCountFlyingIconTargetPos.Raise(), nullptr);
 }
 
-TEST(GameEvent, RaiseTraceReportsEveryRaisedFieldInRaiseOrder) {
+TEST(GameEvent, RaiseTraceReportsEveryRaiseOfItsOwnBusWithTheNestingDepth) {
     GameEvent bus;
-    bus.OnInputTap.Attach([&bus] { bus.OnInputTapPos.Raise(Platform::Vec2(3.0f, 4.0f)); });
-    Kelbrin::Notification<> unnamed;
+    GameEvent otherBus;
+    Kelbrin::Notification<> outsideAnyBus;
+    bus.OnInputTap.Attach([&] {
+        bus.OnInputTapPos.Raise(Platform::Vec2(3.0f, 4.0f));
+        otherBus.OnInputTap.Raise();
+        outsideAnyBus.Raise();
+    });
     {
-        TraceRecorder trace;
+        TraceRecorder trace(bus);
+        EXPECT_TRUE(bus.HasRaiseTrace());
+        EXPECT_FALSE(otherBus.HasRaiseTrace());
         bus.OnInputTap.Raise();
         bus.GetPlayer.Raise();
-        unnamed.Raise();
-        EXPECT_EQ(trace.raised, (std::vector<std::string>{"OnInputTap", "OnInputTapPos", "GetPlayer"}));
+        EXPECT_EQ(trace.raised, (std::vector<std::string>{"OnInputTap@1", "OnInputTapPos@2", "GetPlayer@1"}));
     }
-    EXPECT_FALSE(RaiseTrace::HasObserver());
+    EXPECT_FALSE(bus.HasRaiseTrace());
+}
+
+TEST(GameEvent, RaiseDepthCountsNestedRaisesAndIsBackToZeroAfterwards) {
+    GameEvent bus;
+    std::vector<std::int32_t> depths;
+    bus.OnReloadGame.Attach([&] {
+        depths.push_back(bus.RaiseDepth());
+        bus.OnRemoveTutorialArrow.Raise();
+        depths.push_back(bus.RaiseDepth());
+    });
+    bus.OnRemoveTutorialArrow.Attach([&] { depths.push_back(bus.RaiseDepth()); });
+    bus.GetPlayer.Publish([&]() -> Tavrilo::PlayerComponent* {
+        bus.OnReloadGame.Raise();
+        return nullptr;
+    });
+    EXPECT_EQ(bus.RaiseDepth(), 0);
+    bus.GetPlayer.Raise();
+    EXPECT_EQ(depths, (std::vector<std::int32_t>{2, 3, 2}));
+    EXPECT_EQ(bus.RaiseDepth(), 0);
 }

@@ -24,7 +24,7 @@ TEST(Notification, HandlersRunInAttachOrder) {
     Log log;
     Listener first{&log, "first"};
     Listener second{&log, "second"};
-    Notification<int&> slot{"OnValue"};
+    Notification<int&> slot;
     slot.Attach<&Listener::OnValue>(&first);
     slot.Attach([&log](int& v) { log.push_back("lambda:" + std::to_string(v)); });
     slot.Attach<&Listener::OnValue>(&second);
@@ -98,7 +98,7 @@ TEST(Notification, PublishReplacesEveryHandler) {
     EXPECT_EQ(slot.HandlerCount(), 1u);
 }
 
-TEST(Notification, PublishDuringARaiseStopsBeforeTheReplacedHandlers) {
+TEST(Notification, PublishDuringARaiseTakesEffectFromTheNextRaise) {
     Log log;
     Notification<> slot;
     slot.Attach([&] {
@@ -108,7 +108,8 @@ TEST(Notification, PublishDuringARaiseStopsBeforeTheReplacedHandlers) {
     slot.Attach([&] { log.push_back("replaced"); });
     slot.Raise();
     slot.Raise();
-    EXPECT_EQ(log, (Log{"replacing", "new"}));
+    // The running raise finishes the list it began with; the next one calls only the new handler.
+    EXPECT_EQ(log, (Log{"replacing", "replaced", "new"}));
 }
 
 TEST(Notification, EmptySlotDoesNothing) {

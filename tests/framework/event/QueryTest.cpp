@@ -29,7 +29,7 @@ TEST(Query, UnansweredQueryGivesTheEmptyValueOfItsResult) {
 
 TEST(Query, PublishedMemberServerAnswers) {
     Server server;
-    Query<int*(int)> query{"Find"};
+    Query<int*(int)> query;
     query.Publish<&Server::Find>(&server);
     EXPECT_EQ(query.Raise(21), &server.answer);
     EXPECT_EQ(server.answer, 42);
