@@ -96,7 +96,12 @@ void JsonFieldReader::VisitFloat(std::string_view name, float& value) {
         context_.Fail(found.path, WrongType("a number", *found.value));
         return;
     }
-    value = static_cast<float>(found.value->get<double>());
+    const double number = found.value->get<double>();
+    if (!std::isfinite(static_cast<float>(number))) {
+        context_.Fail(found.path, "wrong value type: number out of the float range");
+        return;
+    }
+    value = static_cast<float>(number);
 }
 
 void JsonFieldReader::VisitString(std::string_view name, std::string& value) {
