@@ -3,6 +3,7 @@
 // against the finished tree. Only a tree without any error is handed out.
 #include "platform/content/ContentLoader.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -30,6 +31,9 @@ public:
     void ReadTemplateFile(const std::string& file);
     void ReadSceneFile(const std::string& file);
     void ResolveAll() { ResolveReferences(references_, scopes_, content_, errors); }
+    // Puts each file's problems together, files in reading order; problems found while listing files
+    // (which have no scope) come first.
+    void GroupErrorsByFile();
 
     std::vector<ContentError> errors;
 
@@ -188,6 +192,19 @@ void TreeReading::ReadSceneFile(const std::string& file) {
     }
 }
 
+void TreeReading::GroupErrorsByFile() {
+    std::map<std::string_view, std::size_t> rank;
+    for (std::size_t i = 0; i < scopes_.size(); ++i) {
+        rank.emplace(scopes_[i].file, i + 1);
+    }
+    const auto rankOf = [&rank](const ContentError& e) {
+        const auto it = rank.find(e.file);
+        return it == rank.end() ? 0 : it->second;
+    };
+    std::stable_sort(errors.begin(), errors.end(),
+                     [&](const ContentError& a, const ContentError& b) { return rankOf(a) < rankOf(b); });
+}
+
 } // namespace
 
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
@@ -208,6 +225,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
             reading.ReadSceneFile(file);
         }
         reading.ResolveAll();
+        reading.GroupErrorsByFile();
     }
     result.errors = std::move(reading.errors);
     if (result.errors.empty()) {
