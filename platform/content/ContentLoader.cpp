@@ -3,9 +3,9 @@
 // against the finished tree. Only a tree without any error is handed out.
 #include "platform/content/ContentLoader.h"
 
-#include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -197,12 +197,15 @@ void TreeReading::GroupErrorsByFile() {
     for (std::size_t i = 0; i < scopes_.size(); ++i) {
         rank.emplace(scopes_[i].file, i + 1);
     }
-    const auto rankOf = [&rank](const ContentError& e) {
-        const auto it = rank.find(e.file);
-        return it == rank.end() ? 0 : it->second;
-    };
-    std::stable_sort(errors.begin(), errors.end(),
-                     [&](const ContentError& a, const ContentError& b) { return rankOf(a) < rankOf(b); });
+    std::vector<std::vector<ContentError>> byFile(scopes_.size() + 1);
+    for (ContentError& error : errors) {
+        const auto it = rank.find(error.file);
+        byFile[it == rank.end() ? 0 : it->second].push_back(std::move(error));
+    }
+    errors.clear();
+    for (std::vector<ContentError>& group : byFile) {
+        std::move(group.begin(), group.end(), std::back_inserter(errors));
+    }
 }
 
 } // namespace
