@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CheckContent.h"
 #include "app/Inspect.h"
 #include "app/PlayCommand.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo inspect "
+    std::cerr << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo check-content [DIR] | "
+                 "tavrilo inspect "
                  "registry|groups|events\n";
     return 2;
 }
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
     if (command == "play") {
         const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
         return Tavrilo::App::Play(rest, std::cout, std::cerr);
+    }
+    if (command == "check-content") {
+        const std::vector<std::string_view> args(argv + 2, argv + argc);
+        return Tavrilo::App::CheckContent(args, std::cout, std::cerr);
     }
     if (command == "inspect" && argc == 3) {
         if (Tavrilo::App::Inspect(argv[2], std::cout)) {
