@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class AnimationWorld;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -28,6 +29,8 @@ struct Services {
     // Attached to scenes (PhysicsWorld::Attach, NavigationWorld::Attach) so behaviours register there.
     PhysicsWorld* physics = nullptr;
     NavigationWorld* navigation = nullptr;
+    // Evaluates the animation controllers once per frame, after navigation.
+    AnimationWorld* animation = nullptr;
 };
 
 } // namespace Platform
