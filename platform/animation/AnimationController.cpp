@@ -28,6 +28,7 @@ struct AnimationController::Playing {
     std::vector<ClipSample> clips;
 };
 
+AnimationController::AnimationController() = default;
 AnimationController::~AnimationController() = default;
 
 AnimationController::Playing* AnimationController::Current() const {

@@ -32,6 +32,7 @@ public:
 
     template <class V> void Visit(V& v) { v("controller", controller); }
 
+    AnimationController();
     ~AnimationController() override;
 
     // The id of a parameter or state name.
