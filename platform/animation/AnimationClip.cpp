@@ -95,9 +95,10 @@ void AnimationClip::CollectEvents(double from, double to, std::vector<std::strin
     const double lastPlay = std::min(std::floor(to), std::floor(from) + MAX_LOOPS_PER_STEP);
     for (double play = std::floor(from); play <= lastPlay; play += 1.0) {
         for (const AnimationEventKey& e : events) {
-            // An event at the very end of a looping clip is the start of its next play.
-            const double at = play + (e.time >= length ? 0.0 : e.time / length);
-            if (at >= from && at < to) {
+            // An event at the very end fires as each play completes, before the next play's start.
+            const bool atEnd = e.time >= length;
+            const double at = play + (atEnd ? 1.0 : e.time / length);
+            if (atEnd ? (at > from && at <= to) : (at >= from && at < to)) {
                 names.emplace_back(e.name);
             }
         }

@@ -105,9 +105,10 @@ public:
     // first play): wraps for a looping clip, holds at the ends for one that does not loop.
     float TimeAt(double n) const;
     // Appends, in playback order, the names of the events crossed while playback moves from position from
-    // to position to (positions as in TimeAt): those at or after from and before to, plus those at the very
-    // end when a clip that does not loop reaches it. A looping clip passes through at most
-    // MAX_LOOPS_PER_STEP + 1 plays in one call; nothing is crossed when to is not past from.
+    // to position to (positions as in TimeAt): those at or after from and before to, except that an event
+    // at the very end fires when the end is reached (once for a clip that does not loop, at the end of
+    // every play for one that does). A looping clip passes through at most MAX_LOOPS_PER_STEP + 1 plays
+    // in one call; nothing is crossed when to is not past from.
     void CollectEvents(double from, double to, std::vector<std::string_view>& names) const;
 
     static constexpr int MAX_LOOPS_PER_STEP = 8;
