@@ -91,15 +91,17 @@ private:
             state.speed = 1.0f;
         }
         if (!state.blend.empty()) {
-            const AnimationParameterDef* p = FindNamed(parameters_, state.blendParameter);
-            if (p == nullptr || p->type != AnimationParameterType::Float) {
-                issues_.push_back(
-                    {path + ".blendParameter", "names no float parameter: \"" + state.blendParameter + "\""});
-                state.blendParameter.clear();
-            }
             std::stable_sort(
                 state.blend.begin(), state.blend.end(),
                 [](const BlendClip& a, const BlendClip& b) { return a.threshold < b.threshold; });
+            const AnimationParameterDef* p = FindNamed(parameters_, state.blendParameter);
+            if (p == nullptr || p->type != AnimationParameterType::Float) {
+                issues_.push_back({path + ".blendParameter", "names no float parameter: \"" +
+                                                                 state.blendParameter +
+                                                                 "\" (the lowest clip plays alone)"});
+                state.clip = state.blend.front().clip;
+                state.blend.clear();
+            }
         }
         CheckTransitions(state.transitions, layer, path + ".transitions");
     }

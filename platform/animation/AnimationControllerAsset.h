@@ -151,7 +151,8 @@ public:
     // and state names (dropped), a default state that does not exist (the first is used), transitions to
     // unknown states, on unknown parameters, with a condition that does not fit the parameter's type, or
     // with neither a condition nor an exit time (dropped), negative speeds, durations and exit times, a
-    // layer weight outside 0..1, and a blend without its float parameter; sorts blends by threshold.
+    // layer weight outside 0..1, and a blend without its float parameter (its lowest clip plays alone);
+    // sorts blends by threshold.
     void Validate(FieldIssues& issues);
 };
 
