@@ -26,8 +26,9 @@ public:
     // fading out) are not delivered. The state being faded into counts at its full share from its start.
     static constexpr float EVENT_WEIGHT_THRESHOLD = 0.1f;
 
-    // Resolves the layer's state and parameter names; the definition must outlive the player. Starts in
-    // the default state.
+    // Resolves the layer's state and parameter names; the definition must outlive the player and stay
+    // as it is (assets are validated when they load, before anything plays them). Starts in the default
+    // state.
     AnimationLayerPlayer(const AnimationLayerDef& definition, const AnimationParameters& parameters);
 
     // Back to the default state at its start, with no cross-fade.
