@@ -1,7 +1,5 @@
 #include "platform/animation/AnimationController.h"
 
-#include <algorithm>
-
 #include "platform/animation/AnimationLayerPlayer.h"
 #include "platform/animation/AnimationParameters.h"
 #include "platform/animation/AnimationPose.h"
@@ -147,7 +145,7 @@ void AnimationController::Evaluate(float deltaTime, AnimatedPropertySink* sink) 
     if (p == nullptr || !IsActiveAndEnabled()) {
         return;
     }
-    const float dt = std::max(deltaTime, 0.0f);
+    const float dt = deltaTime > 0.0f ? deltaTime : 0.0f;
     if (p->pose == nullptr) {
         p->pose = std::make_unique<AnimationPose>(GetSceneObject(), *p->asset);
     }

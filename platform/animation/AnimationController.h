@@ -75,7 +75,7 @@ public:
 
     // Moves every layer on by deltaTime (scaled seconds), writes the pose (colour and float properties
     // through sink, when given) and delivers the events crossed. Nothing while inactive or without an
-    // asset; a negative delta counts as 0.
+    // asset; a negative (or not-a-number) delta counts as 0.
     void Evaluate(float deltaTime, AnimatedPropertySink* sink = nullptr);
 
     void OnEnable() override;

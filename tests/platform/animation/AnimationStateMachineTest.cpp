@@ -1,4 +1,6 @@
 // Parameters, transitions, playing states by name and what switching the object off and on does.
+#include <limits>
+
 #include "AnimationFixture.h"
 
 namespace AnimationTest {
@@ -230,6 +232,15 @@ TEST_F(AnimationStateMachine, SwitchingOnRestartsTheDefaultStateAndKeepsParamete
     EXPECT_TRUE(animator.GetBool("boo_show"));
     animator.Evaluate(0.02f);
     EXPECT_TRUE(animator.CurrentStateIs(0, "shown"));
+}
+
+TEST_F(AnimationStateMachine, ANegativeOrUndefinedDeltaDoesNotMovePlayback) {
+    AddLayer({State("idle")});
+    Use();
+    animator.Evaluate(0.25f);
+    animator.Evaluate(-1.0f);
+    animator.Evaluate(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_NEAR(animator.NormalizedTime(0), 0.25, 1e-6);
 }
 
 TEST_F(AnimationStateMachine, ANewAssetStartsOverAtItsDefaults) {
