@@ -13,7 +13,7 @@ namespace {
 int Usage() {
     std::cerr << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo check-content [DIR] | "
                  "tavrilo inspect "
-                 "registry|groups|events\n";
+                 "registry|groups|roster|events\n";
     return 2;
 }
 
