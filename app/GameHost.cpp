@@ -28,6 +28,10 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.time = &time_;
     services_.random = &random_;
     services_.routines = &routines_;
+    services_.physics = &physics_;
+    services_.navigation = &navigation_;
+    physics_.Attach(scenes_);
+    navigation_.Attach(scenes_);
     GEInvoker::RegisterBoundMethods();
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});

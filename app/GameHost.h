@@ -1,5 +1,6 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
-// backends (the SQLite preference store in the data folder, fixed-seed random source), the objects that
+// backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, a
+// fixed-seed random source), the objects that
 // live for the whole process, the scene source and the frame loop. Windowed runs add their hooks to it.
 #pragma once
 
@@ -12,8 +13,10 @@
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
+#include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/recast/RecastNavigationWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
@@ -61,6 +64,8 @@ private:
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;
+    Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
+    Platform::RecastBackend::RecastNavigationWorld navigation_;
     GameProcess process_;
     ShellScenes shellScenes_{process_};
     Platform::Services services_;

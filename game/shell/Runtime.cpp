@@ -1,5 +1,7 @@
 #include "game/shell/Runtime.h"
 
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
@@ -40,8 +42,8 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     while (time.BeginFixedStep()) {
         scenes.RunPendingStarts();
         scenes.FixedUpdateBehaviours(time.FixedDeltaTime());
-        if (hooks_.physicsStep) {
-            hooks_.physicsStep();
+        if (services_.physics != nullptr) {
+            services_.physics->Step(time.FixedDeltaTime());
         }
         time.EndFixedStep();
     }
@@ -53,7 +55,12 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 6. Frame routines.
     services_.routines->Tick();
 
-    // 7. End of frame.
+    // 7. Navigation agents.
+    if (services_.navigation != nullptr) {
+        services_.navigation->Update(time.DeltaTime());
+    }
+
+    // 8. End of frame.
     scenes.FlushDestroyed();
     if (hooks_.render) {
         hooks_.render();

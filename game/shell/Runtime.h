@@ -3,10 +3,11 @@
 //   2. scene loads and reloads requested last frame complete; new behaviours get Start;
 //   3. application focus changes and pointer input callbacks;
 //   4. zero or more fixed physics steps: FixedUpdate of behaviours (the game manager runs the fixed-step
-//      systems), then the physics step, then trigger and contact callbacks;
+//      systems), then the physics step with its trigger and contact callbacks;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
-//   7. objects destroyed this frame go; render when windowed.
+//   7. navigation agents advance;
+//   8. objects destroyed this frame go; render when windowed.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +24,12 @@ public:
     struct Hooks {
         // Delivers this frame's pointer events to the input actions.
         std::function<void()> deliverInput;
-        // Simulates one fixed step and dispatches its trigger and contact callbacks.
-        std::function<void()> physicsStep;
         // Draws the frame (windowed runs only).
         std::function<void()> render;
     };
 
-    // services needs scenes, time and routines; they must outlive the runtime.
+    // services needs scenes, time and routines (physics and navigation are stepped when present); they
+    // must outlive the runtime.
     Runtime(Platform::Services& services, Hooks hooks);
 
     // Runs one frame that took realElapsedSeconds (headless runs pass their fixed frame time).
