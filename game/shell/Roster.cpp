@@ -1,6 +1,7 @@
 #include "game/shell/Roster.h"
 
 #include "framework/invoker/EventInvokerSystem.h"
+#include "framework/pool/PoolSystem.h"
 #include "game/shell/AutoDisableSystem.h"
 
 namespace Tavrilo {
@@ -13,7 +14,7 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 
 // Position, name and update kind of every system; a later system takes its factory here when it is built.
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
-    RosterEntry{"PoolSystem", RosterRuns::None, nullptr},                                      // 1
+    RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
     RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
     RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
     RosterEntry{"VirtualPadSystem", RosterRuns::None, nullptr},                                // 4
