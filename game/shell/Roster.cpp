@@ -3,6 +3,7 @@
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/shell/AutoDisableSystem.h"
+#include "game/shell/IntersceneManagerSystem.h"
 
 namespace Tavrilo {
 
@@ -22,7 +23,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
     RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
     RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
-    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, nullptr},                         // 9
+    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
     RosterEntry{"PlayerDataSystem", RosterRuns::Update, nullptr},                              // 10
     RosterEntry{"PlayerTutorialSystem", RosterRuns::None, nullptr},                            // 11
     RosterEntry{"CameraSystem", RosterRuns::FixedStep, nullptr},                               // 12

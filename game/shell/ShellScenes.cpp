@@ -8,6 +8,7 @@
 #include "game/economy/ResObjComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
+#include "game/shell/IntersceneManagerComponent.h"
 
 namespace Tavrilo {
 
@@ -43,6 +44,15 @@ void ShellScenes::BuildBase(Platform::Scene& scene) {
     manager.singleton = &process_.singleton;
     manager.raiseTrace = process_.raiseTrace;
     scene.AddRoot(std::move(systems));
+
+    auto services = Detached("Services");
+    Platform::SceneObject& interscene = services->AddChild("interscene");
+    auto& greeter = interscene.AddBehaviour<Kelbrin::EntityComponent>().Add<IntersceneManagerComponent>();
+    greeter.runtime = &process_.interscene;
+    greeter.deadRecentlyMessage = {
+        "OUCH!", "You fainted. Your bag is safe.", {1.0f, 0.45f, 0.35f, 1.0f}, {0.0f, 250.0f}};
+    interscene.AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
+    scene.AddRoot(std::move(services));
 }
 
 void ShellScenes::BuildHub(Platform::Scene& scene) {
