@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "game/shell/FadeLayer.h"
 #include "game/shell/GEInvoker.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
@@ -30,9 +31,13 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.routines = &routines_;
     services_.physics = &physics_;
     services_.navigation = &navigation_;
+    services_.pointer = &pointer_;
+    services_.screen = &screen_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
     GEInvoker::RegisterBoundMethods();
+    FadeLayer::RegisterBoundMethods();
+    ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
 }

@@ -14,13 +14,16 @@
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/recast/RecastNavigationWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace Tavrilo::App {
 
@@ -36,6 +39,9 @@ struct GameHostOptions {
 
 class GameHost {
 public:
+    static constexpr int HEADLESS_SCREEN_WIDTH = 1080;
+    static constexpr int HEADLESS_SCREEN_HEIGHT = 1920;
+
     struct OpenResult {
         std::unique_ptr<GameHost> host;
         // Why the host could not be opened (the store is held by another run, ...); empty on success.
@@ -53,6 +59,7 @@ public:
     Platform::SceneManager& scenes() { return scenes_; }
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
+    Platform::PointerDevice& pointer() { return pointer_; }
 
 private:
     explicit GameHost(const GameHostOptions& options);
@@ -66,10 +73,15 @@ private:
     std::unique_ptr<Platform::PreferenceStore> prefs_;
     Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
     Platform::RecastBackend::RecastNavigationWorld navigation_;
+    Platform::PointerDevice pointer_;
+    // The virtual portrait screen of headless runs, in pixels.
+    Platform::Screen screen_{HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT};
     GameProcess process_;
     ShellScenes shellScenes_{process_};
     Platform::Services services_;
     Platform::SceneManager scenes_;
+    // Presses reach the interface elements they land on (after the game's own input actions).
+    std::unique_ptr<Platform::UiEventSystem> ui_;
     std::unique_ptr<Runtime> runtime_;
 };
 

@@ -7,6 +7,7 @@
 #include "app/GameHost.h"
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
+#include "app/ScriptedPointer.h"
 
 namespace Tavrilo::App {
 
@@ -137,6 +138,12 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.process().raiseTrace = trace.Observer();
     }
 
+    std::optional<ScriptedPointer> pointer;
+    if (!script.events.empty()) {
+        pointer.emplace(std::move(script), host.pointer());
+        host.runtime().SetHooks(
+            {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }, {}});
+    }
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {

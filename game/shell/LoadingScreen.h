@@ -3,14 +3,13 @@
 // off for the rest of the scene.
 #pragma once
 
+#include "game/shell/GameManager.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Tavrilo {
-
-class GameManager;
 
 class LoadingScreen final : public Platform::Behaviour {
     PLATFORM_BEHAVIOUR(LoadingScreen)

@@ -2,6 +2,7 @@
 
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ViewSimulation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
@@ -62,6 +63,7 @@ void Runtime::RunFrame(float realElapsedSeconds) {
 
     // 8. End of frame.
     scenes.FlushDestroyed();
+    Platform::ViewSimulation::Step(scenes, time.DeltaTime());
     if (hooks_.render) {
         hooks_.render();
     }

@@ -7,7 +7,7 @@
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
 //   7. navigation agents advance;
-//   8. objects destroyed this frame go; render when windowed.
+//   8. objects destroyed this frame go; particles and trails advance; render when windowed.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ public:
     // services needs scenes, time and routines (physics and navigation are stepped when present); they
     // must outlive the runtime.
     Runtime(Platform::Services& services, Hooks hooks);
+
+    // Replaces the hooks (a headless run plugs its input script in after the host is built).
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // Runs one frame that took realElapsedSeconds (headless runs pass their fixed frame time).
     void RunFrame(float realElapsedSeconds);

@@ -6,9 +6,11 @@
 #include "framework/ecs/EntityComponent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/economy/ResObjComponent.h"
+#include "game/shell/FadeLayer.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
 #include "game/shell/IntersceneManagerComponent.h"
+#include "game/shell/LoadingScreen.h"
 
 namespace Tavrilo {
 
@@ -43,7 +45,20 @@ void ShellScenes::BuildBase(Platform::Scene& scene) {
     manager.mapHub = &process_.mapHub;
     manager.singleton = &process_.singleton;
     manager.raiseTrace = process_.raiseTrace;
-    scene.AddRoot(std::move(systems));
+    Platform::SceneObject& systemsObject = scene.AddRoot(std::move(systems));
+
+    // The interface: the loading screen over everything until start-up ends, and the fade layer (off).
+    auto ui = Detached("UI");
+    Platform::SceneObject& loading = ui->AddChild("loading");
+    auto& loadingScreen = loading.AddBehaviour<LoadingScreen>();
+    loadingScreen.canvasGroup = &loading.AddBehaviour<Platform::CanvasGroup>();
+    loadingScreen.gameManager = systemsObject.GetBehaviour<GameManager>();
+    Platform::SceneObject& fade = ui->AddChild("fade");
+    auto& fadeLayer = fade.AddBehaviour<FadeLayer>();
+    fadeLayer.canvasGroup = &fade.AddBehaviour<Platform::CanvasGroup>();
+    fadeLayer.canvasGroup->alpha = 0.0f;
+    fade.SetActive(false);
+    scene.AddRoot(std::move(ui));
 
     auto services = Detached("Services");
     Platform::SceneObject& interscene = services->AddChild("interscene");

@@ -7,7 +7,7 @@
 
 #include "app/GameHost.h"
 #include "game/shell/GameManager.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ constexpr float FRAME = 0.1f;
 
 struct IntersceneManagerSystemTest : ::testing::Test {
     void Launch(const char* storedDocument = nullptr) {
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        host = Tavrilo::App::GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir);
         if (storedDocument != nullptr) {
             host->prefs().Set("GameSave", storedDocument);
         }

@@ -7,7 +7,7 @@
 
 #include "app/GameHost.h"
 #include "platform/time/RoutineScheduler.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ private:
 struct RuntimeTest : ::testing::Test {
     RuntimeTest() {
         calls.clear();
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        host = Tavrilo::App::GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir);
         Platform::Scene& scene = host->scenes().CreateScene("test");
         scene.CreateObject("recorder").AddBehaviour<Recorder>().routines = host->services().routines;
     }

@@ -13,7 +13,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 using Tavrilo::PlayerEnterTriggerDetector;
 
@@ -21,10 +21,7 @@ namespace {
 
 struct TriggerGlueTest : ::testing::Test {
     TriggerGlueTest() {
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        host = Tavrilo::App::GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir);
         host->StartGame();
         Frame();
         Frame();
