@@ -1,7 +1,6 @@
 #include "app/GameHost.h"
 
-#include "game/shell/FadeLayer.h"
-#include "game/shell/GEInvoker.h"
+#include "game/GameContentTypes.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::App {
@@ -35,8 +34,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.screen = &screen_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
-    GEInvoker::RegisterBoundMethods();
-    FadeLayer::RegisterBoundMethods();
+    RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});

@@ -2,12 +2,14 @@
 
 #include "framework/FrameworkBehaviours.h"
 #include "game/GameTypes.h"
+#include "game/shell/ShellBehaviours.h"
 
 namespace Tavrilo {
 
 void RegisterGameContentTypes() {
     InitComponentRegistry();
     Kelbrin::RegisterFrameworkBehaviours();
+    RegisterShellBehaviours();
 }
 
 } // namespace Tavrilo

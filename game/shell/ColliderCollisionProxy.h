@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CallbackList.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CallbackList.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
