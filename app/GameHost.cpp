@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "game/GameContentTypes.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::App {
@@ -19,6 +20,18 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
+    if (!options.contentDir.empty() && options.sceneSource == nullptr) {
+        Platform::ContentLoadResult loaded =
+            Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
+        if (!loaded.Ok()) {
+            return {nullptr, "the content in " + options.contentDir.string() +
+                                 " does not load: " + loaded.errors.front().Message() +
+                                 " (tavrilo check-content lists every problem)"};
+        }
+        host->content_ = std::move(loaded.content);
+        host->contentScenes_ = std::make_unique<ContentScenes>(*host->content_, host->process_);
+        host->scenes_.SetSceneSource(host->contentScenes_.get());
+    }
     return {std::move(host), {}};
 }
 

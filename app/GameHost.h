@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ContentScenes.h"
 #include "game/shell/GameProcess.h"
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
@@ -33,8 +34,10 @@ struct GameHostOptions {
     std::uint64_t seed = 1;
     // Print log messages to standard error.
     bool echoLog = true;
-    // Where scenes come from; null: the game's own scenes.
+    // Where scenes come from; null: the content folder when there is one, else the scenes built in code.
     Platform::SceneSource* sceneSource = nullptr;
+    // The content folder the scenes are loaded from; empty: the scenes built in code.
+    std::filesystem::path contentDir;
 };
 
 class GameHost {
@@ -80,6 +83,8 @@ private:
     ShellScenes shellScenes_{process_};
     Platform::Services services_;
     Platform::SceneManager scenes_;
+    std::unique_ptr<Platform::ContentDatabase> content_;
+    std::unique_ptr<ContentScenes> contentScenes_;
     // Presses reach the interface elements they land on (after the game's own input actions).
     std::unique_ptr<Platform::UiEventSystem> ui_;
     std::unique_ptr<Runtime> runtime_;

@@ -157,7 +157,9 @@ TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
     const auto summary = nlohmann::json::parse(summaryA);
     EXPECT_EQ(summary["frames"], 750);
     EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
-    EXPECT_TRUE(summary["groups"].contains("AutoDisableComponentGroup"));
+    EXPECT_EQ(summary["groups"]["CloseAttackComponentGroup"], 1)
+        << "the player of the base scene's content file";
+    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 4) << "the props of the hub's content file";
     EXPECT_TRUE(summary["pools"].is_object());
 }
 
@@ -181,6 +183,21 @@ TEST(HeadlessRun, ABadInputScriptIsRefusedWithItsPathAndReasonAndAGoodOneRuns) {
     const auto [good, none] = script("good.json", R"([{"t": 0.2, "type": "press", "x": 540, "y": 960},
                                                       {"t": 0.6, "type": "release"}])");
     EXPECT_EQ(good, 0) << none;
+}
+
+TEST(HeadlessRun, ContentThatDoesNotLoadStopsTheRunWithItsFirstProblem) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "content" / "scenes");
+    std::ofstream(dir.Path() / "content" / "scenes" / "base.json") << R"({"objects": [{"name": 3}]})";
+    Tavrilo::App::RunOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = dir.Path() / "data";
+    options.contentDir = dir.Path() / "content";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 1);
+    EXPECT_NE(err.str().find("scenes/base.json: /objects/0/name"), std::string::npos) << err.str();
 }
 
 TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
