@@ -18,7 +18,7 @@ int Usage() {
            "       tavrilo check-content [DIR]\n"
            "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
-           "                   [--input FILE] [--trace-events] [--summary-json FILE]\n";
+           "                   [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]\n";
     return 2;
 }
 
