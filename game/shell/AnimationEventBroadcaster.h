@@ -21,6 +21,8 @@ public:
     void ClearEvents() { OnEvent.Clear(); }
 
     void OnDisable() override { ClearEvents(); }
+    // The controller on this object delivers the named events of its clips here.
+    void OnAnimationEvent(std::string_view eventName) override { TriggerEvent(eventName); }
 };
 
 } // namespace Tavrilo
