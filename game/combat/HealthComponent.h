@@ -2,8 +2,13 @@
 // system iterates. Fields arrive with the system that owns the feature.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/swing/HVType.h"
+#include "platform/reflect/AssetRef.h"
 
 namespace Tavrilo {
 
@@ -11,8 +16,22 @@ class HealthComponent final : public Kelbrin::ComponentOf<HealthComponent> {
     KELBRIN_COMPONENT(HealthComponent)
 
 public:
+    // Properties (the fields other features read so far; the rest arrive with the health system)
+    // Maximum health before upgrades.
+    std::int32_t baseMaxHealth = 100;
+    // Target classes for extra attacks.
+    std::vector<Platform::AssetRef<HVType>> hvTypes;
+
+    // Runtime
+    std::int32_t currentHealth = 0;
+
+    template <class V> void Visit(V& v) {
+        v("baseMaxHealth", baseMaxHealth);
+        v("hvTypes", hvTypes);
+    }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() { currentHealth = baseMaxHealth; }
 };
 
 class HealthComponentGroup final : public Kelbrin::ComponentGroup<HealthComponentGroup, HealthComponent> {

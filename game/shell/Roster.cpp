@@ -4,6 +4,7 @@
 #include "framework/pool/PoolSystem.h"
 #include "game/shell/AutoDisableSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
+#include "game/swing/SwingSystem.h"
 
 namespace Tavrilo {
 
@@ -36,7 +37,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"CloseAttackSystem", RosterRuns::None, nullptr},                               // 19
     RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                         // 20
     RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                  // 21
-    RosterEntry{"SwingSystem", RosterRuns::Update, nullptr},                                   // 22
+    RosterEntry{"SwingSystem", RosterRuns::Update, &Make<SwingSystem>},                        // 22
     RosterEntry{"SwingGrabSystem", RosterRuns::Update, nullptr},                               // 23
     RosterEntry{"SwingThrowSystem", RosterRuns::None, nullptr},                                // 24
     RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, nullptr},                           // 25

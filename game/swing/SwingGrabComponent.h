@@ -4,6 +4,8 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/swing/GrabbableComponent.h"
+#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
 
@@ -11,8 +13,21 @@ class SwingGrabComponent final : public Kelbrin::ComponentOf<SwingGrabComponent>
     KELBRIN_COMPONENT(SwingGrabComponent)
 
 public:
+    // Properties (the fields the swing reads; the rest arrive with the grab system)
+    bool isInitiallyActive = true;
+
+    // Runtime
+    bool isActive = true;
+    // The held object; none while nothing is held.
+    Platform::Handle<GrabbableComponent> currentGrabbedComponent;
+
+    template <class V> void Visit(V& v) { v("isInitiallyActive", isInitiallyActive); }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() {
+        isActive = isInitiallyActive;
+        currentGrabbedComponent = nullptr;
+    }
 };
 
 class SwingGrabComponentGroup final

@@ -11,8 +11,16 @@ class SwingThrowComponent final : public Kelbrin::ComponentOf<SwingThrowComponen
     KELBRIN_COMPONENT(SwingThrowComponent)
 
 public:
+    // Properties (the fields the swing reads; the rest arrive with the throw system)
+    bool isInitiallyActive = true;
+
+    // Runtime
+    bool isActive = true;
+
+    template <class V> void Visit(V& v) { v("isInitiallyActive", isInitiallyActive); }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() { isActive = isInitiallyActive; }
 };
 
 class SwingThrowComponentGroup final
