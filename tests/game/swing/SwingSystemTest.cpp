@@ -1,0 +1,250 @@
+#include "game/swing/SwingSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "SwingFixture.h"
+#include "game/swing/GrabbableComponent.h"
+#include "game/swing/SwingGrabComponent.h"
+#include "game/swing/SwingMath.h"
+#include "game/swing/SwingThrowComponent.h"
+#include "platform/scene/ObjectTemplate.h"
+
+using Tavrilo::SwingComponent;
+using State = Tavrilo::SwingComponent::SwingState;
+using TavriloTest::ComponentOf;
+
+namespace {
+
+struct SwingSystemTest : TavriloTest::SwingFixture {
+    SwingSystemTest() { MakePlayer<>(); }
+};
+
+bool RopeEnabled(const SwingComponent& swing) {
+    return swing.ropeColliderProxy->Collider()->IsEnabled() &&
+           swing.ropeColliderProxyOnCharacter->Collider()->IsEnabled();
+}
+
+struct SwingWithGrabTest : TavriloTest::SwingFixture {
+    SwingWithGrabTest() { MakePlayer<Tavrilo::SwingGrabComponent>(); }
+};
+
+struct SwingWithThrowTest : TavriloTest::SwingFixture {
+    SwingWithThrowTest() { MakePlayer<Tavrilo::SwingThrowComponent>(); }
+};
+
+} // namespace
+
+TEST_F(SwingSystemTest, SetUpScalesTheAreaAndLeavesTheRopeOff) {
+    EXPECT_FLOAT_EQ(swing->swingAreaCollider->GetSceneObject().LocalScale().x, 2.0f * 3.5f + 0.33f);
+    EXPECT_FALSE(RopeEnabled(*swing));
+    ASSERT_TRUE(swing->swingDestination);
+    EXPECT_FLOAT_EQ(swing->swingDestination->LocalPosition().z, 3.5f);
+    EXPECT_EQ(swing->swingModelParent->name, "SwingModel_Parent");
+}
+
+TEST_F(SwingSystemTest, StartNeedsAValidTargetNoCooldownAndNoSwingInProgress) {
+    Start();
+    EXPECT_EQ(swing->currentSwingState, State::None) << "nothing inside the area";
+
+    Kelbrin::EntityComponent& target = MakeTarget({2.0f, 0.0f, 0.0f});
+    EnterArea(target);
+    Start();
+    EXPECT_EQ(swing->currentSwingState, State::Swinging);
+    EXPECT_TRUE(RopeEnabled(*swing));
+
+    world->Frames(10, 0.05f);
+    const float time = swing->currentSwingAccelerationCurveTime;
+    Start();
+    EXPECT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, time)
+        << "a start while swinging restarts nothing";
+
+    Stop();
+    world->Frames(1, 0.1f);
+    EXPECT_EQ(swing->currentSwingState, State::None);
+    Start();
+    EXPECT_EQ(swing->currentSwingState, State::None) << "inside the 0.5 s cool-down";
+    world->Frames(5, 0.1f);
+    Start();
+    EXPECT_EQ(swing->currentSwingState, State::Swinging) << "after the cool-down";
+}
+
+TEST_F(SwingSystemTest, StopOutsideASwingChangesNothing) {
+    Stop();
+    EXPECT_EQ(swing->currentSwingState, State::None);
+    EXPECT_FLOAT_EQ(swing->startSwingingCooldown, 0.0f);
+
+    StartOnTarget();
+    Stop();
+    world->Frames(1, 0.2f);
+    swing->currentSwingState = State::Releasing;
+    Stop();
+    EXPECT_FLOAT_EQ(swing->startSwingingCooldown, 0.3f)
+        << "a stop in Releasing does not restart the cool-down";
+}
+
+TEST_F(SwingSystemTest, FarOrSwitchedOffTargetsAreDroppedAtTheNextStart) {
+    Kelbrin::EntityComponent& far = MakeTarget({2.0f, 0.0f, 0.0f});
+    Kelbrin::EntityComponent& hidden = MakeTarget({-2.0f, 0.0f, 0.0f});
+    EnterArea(far);
+    EnterArea(hidden);
+    far.GetSceneObject().SetPosition({3.0f * 3.5f + 0.1f, 0.0f, 0.0f});
+    hidden.GetSceneObject().SetActive(false);
+    Start();
+    EXPECT_EQ(swing->currentSwingState, State::None);
+    EXPECT_TRUE(swing->entitiesInsideSwingArea.empty());
+}
+
+TEST_F(SwingSystemTest, OnlySwingableEntitiesAreTrackedOnceAndLeaveOnExit) {
+    auto& bare = world->MakeEntityComponent<Tavrilo::HealthComponent>();
+    bare.GetSceneObject().AddBehaviour<Platform::SphereCollider>();
+    world->Register(bare);
+    EnterArea(bare);
+    EXPECT_TRUE(swing->entitiesInsideSwingArea.empty()) << "health without a resource, enemy or spawner";
+
+    Kelbrin::EntityComponent& target = MakeTarget({1.0f, 0.0f, 0.0f});
+    EnterArea(target);
+    EnterArea(target);
+    EXPECT_EQ(swing->entitiesInsideSwingArea.size(), 1u);
+    ExitArea(target);
+    EXPECT_TRUE(swing->entitiesInsideSwingArea.empty());
+}
+
+TEST_F(SwingSystemTest, RopeHitDamagesPushesAndVibratesOnlyWhileTheRopeIsOut) {
+    Kelbrin::EntityComponent& target = MakeTarget({0.0f, 2.0f, 2.0f});
+    RopeMeets(target);
+    EXPECT_TRUE(raised.empty()) << "no hits at rest";
+
+    EnterArea(target);
+    Start();
+    RopeMeets(target);
+    EXPECT_EQ(raised, (std::vector<std::string>{"OnCheckImmunityThenApplyDamage", "OnApplyForceToHealth",
+                                                "onVibrate"}));
+    EXPECT_EQ(damages, std::vector<std::int32_t>{5});
+    // Direction normalised in 3D, then flattened: the target above the owner is pushed less hard.
+    const float expectedZ = 100.0f / std::sqrt(2.0f);
+    EXPECT_NEAR(forces[0].z, expectedZ, 1e-3f);
+    EXPECT_FLOAT_EQ(forces[0].y, 0.0f);
+}
+
+TEST_F(SwingSystemTest, HitEffectAppearsOnlyWhenTheHitLoweredTheHealth) {
+    auto effectRoot = std::make_unique<Platform::SceneObject>("fx.hit");
+    effectRoot->AddBehaviour<Kelbrin::EntityComponent>();
+    const Platform::ObjectTemplate effectTemplate("fx.hit", std::move(effectRoot));
+    swing->hitVFXPrefab.Set(&effectTemplate);
+    Kelbrin::EntityComponent& effect = world->MakeEntityComponent<>();
+    Kelbrin::Entity* effectEntity = effect.ToEntity();
+    world->bus().OnSpawnEntityFromPool.Publish([&](Kelbrin::EntityComponent* prefab) -> Kelbrin::Entity* {
+        EXPECT_EQ(prefab, swing->hitVFXPrefab.Get());
+        return effectEntity;
+    });
+    int registered = 0;
+    world->bus().OnSpawnedEntity.Attach(
+        [&](Kelbrin::Entity& e) { registered += &e == effectEntity ? 1 : 0; });
+    bool lowersHealth = false;
+    world->bus().OnCheckImmunityThenApplyDamage.Attach(
+        [&](Tavrilo::HealthComponent& health, std::int32_t damage) {
+            health.currentHealth -= lowersHealth ? damage : 0;
+        });
+
+    Kelbrin::EntityComponent& target = StartOnTarget({3.0f, 0.0f, 0.0f});
+    RopeMeets(target);
+    EXPECT_EQ(forces.size(), 1u) << "an immune target is still pushed";
+    EXPECT_EQ(registered, 0) << "but shows no hit effect";
+
+    lowersHealth = true;
+    RopeMeets(target);
+    EXPECT_EQ(registered, 1);
+    const Platform::Vec3 expected =
+        ColliderOf(target).ClosestPointOnBounds(swing->swingModelParent->Position());
+    EXPECT_NEAR(Platform::Vec3::Distance(effect.GetSceneObject().Position(), expected), 0.0f, 1e-5f);
+}
+
+TEST_F(SwingWithGrabTest, HitOnAnEntityWithoutHealthDoesNoDamageButReachesTheGrab) {
+    int handedOver = 0;
+    world->bus().OnEnterTriggerSwingGrab.Attach(
+        [&](Tavrilo::SwingGrabComponent&, Kelbrin::EntityComponent&) { ++handedOver; });
+    auto& log = world->MakeEntityComponent<Tavrilo::GrabbableComponent>();
+    log.GetSceneObject().AddBehaviour<Platform::SphereCollider>();
+    world->Register(log);
+    EnterArea(log);
+    Start();
+    ASSERT_EQ(swing->currentSwingState, State::Swinging) << "a grabbable counts while the grab is active";
+    RopeMeets(log);
+    EXPECT_TRUE(damages.empty());
+    EXPECT_EQ(handedOver, 1);
+}
+
+TEST_F(SwingSystemTest, ExtensionDrivesTheObjectScaleAndTheGroundCircle) {
+    StartOnTarget();
+    world->Frames(1, 0.0f);
+    EXPECT_FLOAT_EQ(swing->swingAreaCircle->GetSceneObject().LocalScale().x, 2.0f * 1.0f + 0.33f);
+    EXPECT_NEAR(swing->swingAreaCircle->GetColor().a, 0.05f, 1e-6f);
+    EXPECT_FLOAT_EQ(swing->currentSwingModel->GetSceneObject().LocalScale().x, 0.0f);
+    EXPECT_TRUE(swing->currentSwingModel->trailRenderer->Emitting());
+
+    world->Frames(25, 0.05f);
+    EXPECT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, 1.0f) << "capped at the curve duration";
+    EXPECT_FLOAT_EQ(swing->swingAreaCircle->GetSceneObject().LocalScale().x, 2.0f * 3.5f + 0.33f);
+    EXPECT_NEAR(swing->swingAreaCircle->GetColor().a, 0.25f, 1e-6f);
+    EXPECT_FLOAT_EQ(swing->currentSwingModel->GetSceneObject().LocalScale().x, 1.0f);
+    // At full extension the swung object flies on the circle around the swing centre.
+    const Platform::Vec3 centre = Tavrilo::PointInAxes(*player, swing->swingPosOffset);
+    EXPECT_NEAR(Platform::Vec3::Distance(swing->swingModelParent->Position(), centre), 3.5f, 1e-3f);
+    EXPECT_NEAR(Platform::Vec3::Distance(swing->ropeEnd->Position(), swing->swingModelParent->Position()),
+                0.0f, 1e-4f);
+    EXPECT_NEAR(swing->ropeColliderParent->LocalScale().z,
+                Platform::Vec3::Distance(player->Position(), swing->swingModelParent->Position()), 1e-4f);
+}
+
+TEST_F(SwingSystemTest, DestinationCirclesClockwiseAtTheSwingSpeed) {
+    world->Frames(1, 90.0f / 333.0f);
+    const Platform::Vec3 local = swing->swingDestination->LocalPosition();
+    EXPECT_NEAR(local.x, 3.5f, 1e-4f) << "a quarter turn clockwise takes forward to right";
+    EXPECT_NEAR(local.z, 0.0f, 1e-4f);
+    const Platform::Vec3 outward = swing->swingDestination->Forward();
+    EXPECT_NEAR(outward.x, 1.0f, 1e-4f) << "the destination's forward points away from the centre";
+}
+
+TEST_F(SwingSystemTest, UpgradedAttackPowerWaitsForTheNextGrabOrReset) {
+    world->bus().OnSetSwingUpgradedAttackPower.Raise(*swing, 7);
+    EXPECT_EQ(swing->currentAttackPower, 5);
+    world->bus().OnResetSwingRuntime.Raise(*swing);
+    EXPECT_EQ(swing->currentAttackPower, 12);
+
+    auto& holder = world->MakeEntityComponent<Tavrilo::GrabbableComponent>();
+    world->Register(holder);
+    auto& grabbable = ComponentOf<Tavrilo::GrabbableComponent>(holder);
+    world->bus().OnModifySwingRuntimeByGrabbable.Raise(*swing, grabbable);
+    EXPECT_EQ(swing->currentAttackPower, 7 + 5 + 10);
+    EXPECT_EQ(holder.GetSceneObject().Parent(), swing->swingModelParent.Get());
+    auto* capsule = dynamic_cast<Platform::CapsuleCollider*>(swing->ropeColliderProxy->Collider());
+    EXPECT_FLOAT_EQ(capsule->Center().z, 0.5f / swing->ropeColliderParent->LocalScale().z);
+    world->bus().OnResetSwingRuntime.Raise(*swing);
+    EXPECT_FLOAT_EQ(capsule->Center().z, 0.0f);
+}
+
+TEST_F(SwingWithThrowTest, AReleaseMotionRunsUntilItFinishesAndReleasesOnce) {
+    int motionFrames = 0;
+    int stops = 0;
+    Kelbrin::Callback release;
+    Kelbrin::Callback finish;
+    world->bus().OnStopSwingThrow.Attach([&](Tavrilo::SwingThrowComponent&) { ++stops; });
+    world->bus().OnPlaySwingThrowMotion.Attach([&](Tavrilo::SwingThrowComponent&, SwingComponent&, float,
+                                                   const Kelbrin::Callback& onRelease,
+                                                   const Kelbrin::Callback& onFinished) {
+        ++motionFrames;
+        release = onRelease;
+        finish = onFinished;
+    });
+    StartOnTarget();
+    Stop();
+    EXPECT_EQ(stops, 1);
+    world->Frames(3, 0.02f);
+    EXPECT_EQ(motionFrames, 3);
+    EXPECT_EQ(swing->currentSwingState, State::Releasing);
+    EXPECT_TRUE(RopeEnabled(*swing)) << "hits still count while the motion runs";
+    release();
+    EXPECT_FALSE(RopeEnabled(*swing));
+    finish();
+    EXPECT_EQ(swing->currentSwingState, State::None);
+}
