@@ -3,6 +3,8 @@
 #include "framework/FrameworkBehaviours.h"
 #include "game/GameTypes.h"
 #include "game/shell/ShellBehaviours.h"
+#include "game/swing/SwingModel.h"
+#include "platform/reflect/BehaviourRegistry.h"
 
 namespace Tavrilo {
 
@@ -10,6 +12,7 @@ void RegisterGameContentTypes() {
     InitComponentRegistry();
     Kelbrin::RegisterFrameworkBehaviours();
     RegisterShellBehaviours();
+    Platform::BehaviourRegistry::Register<SwingModel>();
 }
 
 } // namespace Tavrilo
