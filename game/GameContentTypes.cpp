@@ -4,12 +4,14 @@
 #include "game/GameTypes.h"
 #include "game/shell/ShellBehaviours.h"
 #include "game/swing/SwingModel.h"
+#include "platform/PlatformBehaviours.h"
 #include "platform/reflect/BehaviourRegistry.h"
 
 namespace Tavrilo {
 
 void RegisterGameContentTypes() {
     InitComponentRegistry();
+    Platform::RegisterPlatformBehaviours();
     Kelbrin::RegisterFrameworkBehaviours();
     RegisterShellBehaviours();
     Platform::BehaviourRegistry::Register<SwingModel>();

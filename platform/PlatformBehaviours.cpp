@@ -1,0 +1,60 @@
+#include "platform/PlatformBehaviours.h"
+
+#include "platform/animation/AnimationController.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/LineView.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RopeView.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/SpriteView.h"
+#include "platform/render/TrailView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Platform {
+
+void RegisterPlatformBehaviours() {
+    BehaviourRegistry::Register<PhysicsBody>();
+    BehaviourRegistry::Register<BoxCollider>();
+    BehaviourRegistry::Register<SphereCollider>();
+    BehaviourRegistry::Register<CapsuleCollider>();
+    BehaviourRegistry::Register<MeshCollider>();
+    BehaviourRegistry::Register<MeshFilter>();
+    BehaviourRegistry::Register<MeshRenderer>();
+    BehaviourRegistry::Register<SpriteView>();
+    BehaviourRegistry::Register<SpriteMask>();
+    BehaviourRegistry::Register<TrailView>();
+    BehaviourRegistry::Register<RopeView>();
+    BehaviourRegistry::Register<LineView>();
+    BehaviourRegistry::Register<ParticleEffect>();
+    BehaviourRegistry::Register<DirectionalLight>();
+    BehaviourRegistry::Register<Camera>();
+    BehaviourRegistry::Register<AnimationController>();
+    BehaviourRegistry::Register<NavAgent>();
+    BehaviourRegistry::Register<Canvas>();
+    BehaviourRegistry::Register<CanvasGroup>();
+    BehaviourRegistry::Register<LayoutRect>();
+    BehaviourRegistry::Register<LayoutGroup>();
+    BehaviourRegistry::Register<Image>();
+    BehaviourRegistry::Register<TextLabel>();
+    BehaviourRegistry::Register<Button>();
+    BehaviourRegistry::Register<TextInput>();
+}
+
+} // namespace Platform
