@@ -2,6 +2,7 @@
 
 #include "game/GameContentTypes.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::App {
@@ -29,6 +30,7 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
                                  " (tavrilo check-content lists every problem)"};
         }
         host->content_ = std::move(loaded.content);
+        host->ApplyPhysicsSettings();
         host->contentScenes_ = std::make_unique<ContentScenes>(*host->content_, host->process_);
         host->scenes_.SetSceneSource(host->contentScenes_.get());
     }
@@ -51,6 +53,23 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
+}
+
+void GameHost::ApplyPhysicsSettings() {
+    const Platform::ContentDatabase::AssetEntry* entry =
+        content_->FindAssetEntry(Platform::PhysicsSettings::ID);
+    const auto* settings =
+        entry != nullptr ? dynamic_cast<const Platform::PhysicsSettings*>(entry->asset.get()) : nullptr;
+    if (settings == nullptr) {
+        return;
+    }
+    Platform::LayerCollisionMatrix matrix = settings->layerCollisionMatrix;
+    Platform::FieldIssues issues;
+    matrix.Validate(issues);
+    for (const Platform::FieldIssue& issue : issues) {
+        log_.Error(entry->file + ": layerCollisionMatrix." + issue.path + ": " + issue.reason);
+    }
+    physics_.SetLayerCollisionMatrix(matrix);
 }
 
 void GameHost::StartGame() {

@@ -66,6 +66,8 @@ public:
 
 private:
     explicit GameHost(const GameHostOptions& options);
+    // Hands the content's physics settings (layer matrix) to the physics world, when there are any.
+    void ApplyPhysicsSettings();
 
     // Declared so that the scenes go first: their behaviours' last calls (the end save) still find the
     // store, the save document and the clocks.

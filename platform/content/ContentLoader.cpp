@@ -15,6 +15,7 @@
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsSettings.h"
 
 namespace Platform {
 
@@ -212,6 +213,7 @@ void TreeReading::GroupErrorsByFile() {
 
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<CurvePreset>();
+    AssetTypeRegistry::Register<PhysicsSettings>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);
