@@ -16,6 +16,7 @@
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/Sprite.h"
 
 namespace Platform {
 
@@ -214,6 +215,7 @@ void TreeReading::GroupErrorsByFile() {
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<CurvePreset>();
     AssetTypeRegistry::Register<PhysicsSettings>();
+    AssetTypeRegistry::Register<Sprite>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);
