@@ -7,7 +7,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tavrilo inspect registry|groups|events\n";
+    std::cerr << "usage: tavrilo inspect registry|groups|roster|events\n";
     return 2;
 }
 
