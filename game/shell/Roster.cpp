@@ -1,5 +1,6 @@
 #include "game/shell/Roster.h"
 
+#include "framework/invoker/EventInvokerSystem.h"
 #include "game/shell/AutoDisableSystem.h"
 
 namespace Tavrilo {
@@ -14,7 +15,7 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"PoolSystem", RosterRuns::None, nullptr},                           // 1
     RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                        // 2
-    RosterEntry{"EventInvokerSystem", RosterRuns::Update, nullptr},                 // 3
+    RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>},                 // 3
     RosterEntry{"VirtualPadSystem", RosterRuns::None, nullptr},                     // 4
     RosterEntry{"InputBroadcasterSystem", RosterRuns::None, nullptr},               // 5
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>}, // 6
