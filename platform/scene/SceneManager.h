@@ -14,6 +14,7 @@ namespace Platform {
 
 class NavigationWorld;
 class PhysicsWorld;
+struct Services;
 
 // Where scenes loaded by name come from (content files, or scenes built in code).
 class SceneSource {
@@ -42,6 +43,10 @@ public:
     // The scene that receives new root objects; null when nothing is loaded.
     Scene* Active() const { return active_; }
     void SetActive(Scene& scene) { active_ = &scene; }
+
+    // The platform services of this run, for behaviours that need more than their scene; may be null.
+    Services* GetServices() const { return services_; }
+    void SetServices(Services* services) { services_ = services; }
 
     // Loading by name --------------------------------------------------------------------------------------
     // The source of LoadSceneAdditive and LoadScene; must outlive its use here.
@@ -120,6 +125,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     SceneSource* source_ = nullptr;
+    Services* services_ = nullptr;
     std::vector<PendingLoad> pending_;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingDestroy_;
