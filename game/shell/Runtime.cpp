@@ -16,6 +16,7 @@ Runtime::Runtime(Platform::Services& services, Hooks hooks) : services_(services
 void Runtime::RunFrame(float realElapsedSeconds) {
     Platform::SceneManager& scenes = *services_.scenes;
     Platform::Time& time = *services_.time;
+    ++frameNumber_;
 
     // 1. Loads requested last frame, then Start of what they brought.
     scenes.CompletePendingLoads();
@@ -67,10 +68,6 @@ void Runtime::Quit() {
     while (scenes.LoadedCount() > 0) {
         scenes.UnloadScene(scenes.LoadedAt(scenes.LoadedCount() - 1));
     }
-}
-
-std::uint64_t Runtime::FrameNumber() const {
-    return services_.time->FrameCount();
 }
 
 } // namespace Tavrilo

@@ -39,8 +39,8 @@ public:
     // Ends the run: every loaded scene is unloaded (its behaviours get OnDestroy).
     void Quit();
 
-    // Frames begun so far; the frame being run while inside RunFrame.
-    std::uint64_t FrameNumber() const;
+    // Frames begun so far (1 in the first frame, from its first step on).
+    std::uint64_t FrameNumber() const { return frameNumber_; }
     Platform::Services& Services() const { return services_; }
 
 private:
@@ -48,6 +48,7 @@ private:
     Hooks hooks_;
     // Focus changes since the last frame, in order.
     std::vector<bool> focusChanges_;
+    std::uint64_t frameNumber_ = 0;
 };
 
 } // namespace Tavrilo
