@@ -18,11 +18,15 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     Platform::Time& time = *services_.time;
     ++frameNumber_;
 
-    // 1. Loads requested last frame, then Start of what they brought.
+    // 1. Clocks, first: whatever runs in this frame (Start included) belongs to it, so a routine started
+    // here and waiting for the next frame resumes in the next frame.
+    time.BeginFrame(realElapsedSeconds);
+
+    // 2. Loads requested last frame, then Start of what they brought.
     scenes.CompletePendingLoads();
     scenes.RunPendingStarts();
 
-    // 2. Application events and pointer input.
+    // 3. Application events and pointer input.
     std::vector<bool> focusChanges;
     focusChanges.swap(focusChanges_);
     for (const bool hasFocus : focusChanges) {
@@ -31,9 +35,6 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     if (hooks_.deliverInput) {
         hooks_.deliverInput();
     }
-
-    // 3. Clocks.
-    time.BeginFrame(realElapsedSeconds);
 
     // 4. Physics steps.
     while (time.BeginFixedStep()) {

@@ -1,7 +1,7 @@
 // The frame loop. One frame, in the order the game was designed for:
-//   1. scene loads and reloads requested last frame complete; new behaviours get Start;
-//   2. application focus changes and pointer input callbacks;
-//   3. the clocks advance (scaled frame time, capped);
+//   1. the clocks advance (scaled frame time, capped), so everything below belongs to this frame;
+//   2. scene loads and reloads requested last frame complete; new behaviours get Start;
+//   3. application focus changes and pointer input callbacks;
 //   4. zero or more fixed physics steps: FixedUpdate of behaviours (the game manager runs the fixed-step
 //      systems), then the physics step, then trigger and contact callbacks;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);

@@ -1,8 +1,11 @@
 #include "game/shell/ShellScenes.h"
 
 #include <memory>
+#include <utility>
 
 #include "framework/ecs/EntityComponent.h"
+#include "game/combat/HealthComponent.h"
+#include "game/economy/ResObjComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
 
@@ -45,10 +48,21 @@ void ShellScenes::BuildHub(Platform::Scene& scene) {
     auto hub = Detached("Hub");
     hub->SetLocalEulerAngles({0.0f, -45.0f, 0.0f});
     hub->AddChild("Ground").SetLocalScale({60.0f, 1.0f, 60.0f});
-    hub->AddChild("Tree_1").SetLocalPosition({4.0f, 0.0f, 6.0f});
-    hub->AddChild("Tree_2").SetLocalPosition({-5.0f, 0.0f, 7.5f});
-    hub->AddChild("Rock_1").SetLocalPosition({6.5f, 0.0f, -3.0f});
-    hub->AddChild("Crate_1").SetLocalPosition({-3.0f, 0.0f, -4.0f});
+    // Resource objects: registered with the map, one frame after it is requested.
+    const std::pair<const char*, Platform::Vec3> props[] = {
+        {"Tree_1", {4.0f, 0.0f, 6.0f}},
+        {"Tree_2", {-5.0f, 0.0f, 7.5f}},
+        {"Rock_1", {6.5f, 0.0f, -3.0f}},
+        {"Crate_1", {-3.0f, 0.0f, -4.0f}},
+    };
+    for (const auto& [name, position] : props) {
+        Platform::SceneObject& prop = hub->AddChild(name);
+        prop.SetLocalPosition(position);
+        auto& entity = prop.AddBehaviour<Kelbrin::EntityComponent>();
+        entity.Add<ResObjComponent>();
+        entity.Add<HealthComponent>();
+        prop.AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
+    }
     scene.AddRoot(std::move(hub));
 }
 
