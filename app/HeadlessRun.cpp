@@ -7,7 +7,6 @@
 #include "app/GameHost.h"
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
-#include "framework/event/RaiseTrace.h"
 
 namespace Tavrilo::App {
 
@@ -25,18 +24,26 @@ template <class T> bool ParseNumber(const std::string& text, T& value) {
 // Prints "<frame> <field name>" for every raised bus field.
 class TracePrinter {
 public:
-    TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {
-        Kelbrin::RaiseTrace::SetObserver(Kelbrin::RaiseTrace::Observer::Bind<&TracePrinter::Print>(this));
-    }
-    ~TracePrinter() { Kelbrin::RaiseTrace::ClearObserver(); }
+    TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
     TracePrinter(const TracePrinter&) = delete;
     TracePrinter& operator=(const TracePrinter&) = delete;
 
+    Kelbrin::RaiseMonitor::TraceObserver Observer() {
+        return Kelbrin::RaiseMonitor::TraceObserver::Bind<&TracePrinter::Print>(this);
+    }
+    // Stops printing; the game's buses may outlive the printer.
+    void Stop() { printing_ = false; }
+
 private:
-    void Print(std::string_view fieldName) { out_ << runtime_.FrameNumber() << ' ' << fieldName << '\n'; }
+    void Print(std::string_view fieldName) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << ' ' << fieldName << '\n';
+        }
+    }
 
     const Runtime& runtime_;
     std::ostream& out_;
+    bool printing_ = true;
 };
 
 } // namespace
@@ -125,9 +132,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         return 1;
     }
     GameHost& host = *opened.host;
-    std::optional<TracePrinter> trace;
+    TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
-        trace.emplace(host.runtime(), out);
+        host.process().raiseTrace = trace.Observer();
     }
 
     host.StartGame();
@@ -135,8 +142,10 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     for (long frame = 0; frame < frames; ++frame) {
         host.RunFrame(options.frameTime);
     }
-    trace.reset();
+    trace.Stop();
     const RunSummary summary = SummarizeRun(host);
+    // The end of the game scene, while the trace printer still exists for the bus that reports to it.
+    host.runtime().Quit();
 
     if (!options.summaryJson.empty()) {
         std::ofstream file(options.summaryJson);

@@ -73,6 +73,9 @@ std::vector<Kelbrin::EntityComponent*> GameManager::CollectStartUpEntities() con
 
 void GameManager::SetupMasterSystem() {
     masterSystem_ = std::make_unique<Kelbrin::MasterSystem>(CreateRosterSystems(), &Services());
+    if (raiseTrace) {
+        masterSystem_->GetGameEvent().SetRaiseTrace(raiseTrace);
+    }
 }
 
 void GameManager::SetupGameEvent() {

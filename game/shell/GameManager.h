@@ -36,6 +36,8 @@ public:
     Map* mapHub = nullptr;
     // The holder of the save document in memory, which outlives the scene (reloads keep it).
     std::unique_ptr<Singleton>* singleton = nullptr;
+    // Told of every raise of the bus this game manager creates, when set (`--trace-events`).
+    Kelbrin::RaiseMonitor::TraceObserver raiseTrace;
 
     // Seconds until the next automatic save.
     float autoSaveCooldown = AUTO_SAVE_EVERY;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/event/RaiseMonitor.h"
 #include "game/shell/GameData.h"
 #include "game/shell/IntersceneRuntime.h"
 #include "game/shell/Map.h"
@@ -19,6 +20,8 @@ struct GameProcess {
     Map mapBase{"map.base", "base"};
     Map mapHub{"map.hub", "hub"};
     IntersceneRuntime interscene;
+    // When set, every bus the game creates (one per start of the game scene) reports its raises here.
+    Kelbrin::RaiseMonitor::TraceObserver raiseTrace;
 };
 
 } // namespace Tavrilo

@@ -41,6 +41,7 @@ void ShellScenes::BuildBase(Platform::Scene& scene) {
     manager.mapBase = &process_.mapBase;
     manager.mapHub = &process_.mapHub;
     manager.singleton = &process_.singleton;
+    manager.raiseTrace = process_.raiseTrace;
     scene.AddRoot(std::move(systems));
 }
 
