@@ -58,11 +58,14 @@ void GameManager::Start() {
 
 std::vector<Kelbrin::EntityComponent*> GameManager::CollectStartUpEntities() const {
     std::vector<Kelbrin::EntityComponent*> collected;
-    const auto markers =
-        GetSceneObject().GetScene()->Manager().FindObjectsOfType<Kelbrin::AutoInitializeEntityComponent>();
+    Platform::SceneManager& scenes = GetSceneObject().GetScene()->Manager();
+    const auto markers = scenes.FindObjectsOfType<Kelbrin::AutoInitializeEntityComponent>();
     for (Kelbrin::AutoInitializeEntityComponent* marker : markers) {
-        auto* holder = marker->GetSceneObject().GetBehaviour<Kelbrin::EntityComponent>();
-        if (holder == nullptr || holder->owner != nullptr) {
+        Platform::SceneObject& object = marker->GetSceneObject();
+        auto* holder = object.GetBehaviour<Kelbrin::EntityComponent>();
+        // A scene on its way out (a stray scene unloaded at creation) would leave its entities registered
+        // after their objects are gone.
+        if (holder == nullptr || holder->owner != nullptr || scenes.IsUnloadPending(*object.GetScene())) {
             continue;
         }
         holder->ToEntity();

@@ -59,6 +59,8 @@ public:
     bool LoadScene(std::string name);
     // Unloads the scene at the next CompletePendingLoads.
     void UnloadSceneAsync(Scene& scene);
+    // Whether an unload of the scene is pending.
+    bool IsUnloadPending(const Scene& scene) const;
     // Runs the loads, replacements and unloads requested so far, in request order; the frame loop calls it
     // at the start of each frame.
     void CompletePendingLoads();

@@ -29,6 +29,12 @@ void SceneManager::UnloadSceneAsync(Scene& scene) {
     pending_.push_back({PendingLoad::Kind::Unload, scene.Name(), &scene});
 }
 
+bool SceneManager::IsUnloadPending(const Scene& scene) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const PendingLoad& request) {
+        return request.kind == PendingLoad::Kind::Unload && request.scene == &scene;
+    });
+}
+
 void SceneManager::CompletePendingLoads() {
     // Building a scene may request further loads (an object's Awake); those wait for the next call.
     std::vector<PendingLoad> batch;
