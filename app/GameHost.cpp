@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "game/shell/GEInvoker.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::App {
@@ -27,6 +28,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.time = &time_;
     services_.random = &random_;
     services_.routines = &routines_;
+    GEInvoker::RegisterBoundMethods();
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
 }
