@@ -12,13 +12,14 @@ namespace {
 
 struct Entry {
     std::string name;
+    std::type_index type;
     std::function<bool(Object&, const BoundCallback&)> call;
 };
 
 // Filled once at start-up by each layer, read-only afterwards; SceneObject's own method comes first.
 std::vector<Entry>& Methods() {
     static std::vector<Entry> methods = {
-        {"SetActive",
+        {"SetActive", typeid(SceneObject),
          [](Object& target, const BoundCallback& callback) {
              auto* object = dynamic_cast<SceneObject*>(&target);
              if (object == nullptr) {
@@ -33,8 +34,13 @@ std::vector<Entry>& Methods() {
 
 } // namespace
 
-void BoundMethods::Add(std::string_view name, TypedCall call) {
-    Methods().push_back({std::string(name), std::move(call)});
+void BoundMethods::Add(std::string_view name, std::type_index type, TypedCall call) {
+    for (const Entry& entry : Methods()) {
+        if (entry.name == name && entry.type == type) {
+            return;
+        }
+    }
+    Methods().push_back({std::string(name), type, std::move(call)});
 }
 
 bool BoundMethods::Call(Object& target, const BoundCallback& callback) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <typeindex>
 
 #include "platform/scene/BoundCallbackList.h"
 
@@ -12,10 +13,10 @@ namespace Platform {
 
 class BoundMethods {
 public:
-    // Offers method under name on targets of class T. For a name offered by several classes, the first
-    // registered class the target belongs to wins.
+    // Offers method under name on targets of class T; registering a name for a class again changes
+    // nothing. For a name offered by several classes, the first registered class the target belongs to wins.
     template <class T> static void Register(std::string_view name, void (*method)(T&, const BoundCallback&)) {
-        Add(name, [method](Object& target, const BoundCallback& callback) {
+        Add(name, typeid(T), [method](Object& target, const BoundCallback& callback) {
             T* typed = dynamic_cast<T*>(&target);
             if (typed == nullptr) {
                 return false;
@@ -32,7 +33,7 @@ public:
 private:
     // Calls the method if target is of its class; reports whether it was.
     using TypedCall = std::function<bool(Object&, const BoundCallback&)>;
-    static void Add(std::string_view name, TypedCall call);
+    static void Add(std::string_view name, std::type_index type, TypedCall call);
 };
 
 } // namespace Platform
