@@ -3,6 +3,7 @@
 #include "framework/ecs/ECSDefinition.h"
 #include "framework/event/GameEventCatalogue.h"
 #include "game/GameTypes.h"
+#include "game/shell/Roster.h"
 
 namespace Tavrilo::App {
 
@@ -35,6 +36,18 @@ void PrintEvents(std::ostream& out) {
     }
 }
 
+// "<position> <name> <update kind>", with " (not built)" after a system that has no factory yet.
+void PrintRoster(std::ostream& out) {
+    const auto& roster = Roster();
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        out << i + 1 << ' ' << roster[i].name << ' ' << RosterRunsName(roster[i].runs);
+        if (roster[i].create == nullptr) {
+            out << " (not built)";
+        }
+        out << '\n';
+    }
+}
+
 } // namespace
 
 bool Inspect(std::string_view what, std::ostream& out) {
@@ -49,6 +62,10 @@ bool Inspect(std::string_view what, std::ostream& out) {
     }
     if (what == "events") {
         PrintEvents(out);
+        return true;
+    }
+    if (what == "roster") {
+        PrintRoster(out);
         return true;
     }
     return false;

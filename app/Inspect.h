@@ -1,4 +1,5 @@
-// `tavrilo inspect ...`: prints the game's fixed tables (component ids, group slots) in order.
+// `tavrilo inspect ...`: prints the game's fixed tables (component ids, group slots, the roster, the bus
+// fields) in order.
 #pragma once
 
 #include <ostream>
@@ -6,7 +7,7 @@
 
 namespace Tavrilo::App {
 
-// Prints the table named by what ("registry" or "groups"); false for an unknown name.
+// Prints the table named by what ("registry", "groups", "roster" or "events"); false for an unknown name.
 bool Inspect(std::string_view what, std::ostream& out);
 
 } // namespace Tavrilo::App

@@ -1,13 +1,19 @@
 // The tavrilo executable: one program, subcommands for playing, headless runs and inspection.
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/HeadlessRun.h"
 #include "app/Inspect.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tavrilo inspect registry|groups|events\n";
+    std::cerr
+        << "usage: tavrilo inspect registry|groups|roster|events\n"
+           "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
+           "                   [--input FILE] [--trace-events] [--summary-json FILE]\n";
     return 2;
 }
 
@@ -24,6 +30,15 @@ int main(int argc, char** argv) {
         }
         std::cerr << "tavrilo inspect: unknown table '" << argv[2] << "'\n";
         return Usage();
+    }
+    if (command == "run") {
+        const Tavrilo::App::RunArguments parsed =
+            Tavrilo::App::ParseRunArguments(std::vector<std::string>(argv + 2, argv + argc));
+        if (!parsed.error.empty()) {
+            std::cerr << "tavrilo run: " << parsed.error << '\n';
+            return 2;
+        }
+        return Tavrilo::App::RunHeadless(parsed.options, std::cout, std::cerr);
     }
     return Usage();
 }

@@ -3,14 +3,20 @@
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "framework/event/GameEventTypes.h"
 #include "framework/groups/ComponentGroup.h"
 
 namespace Tavrilo {
+
+// The state in which a branch is stored for the next start: Current keeps its present state.
+enum class BranchActivatorFutureActiveState : std::int32_t { Current = 0, Active = 1, Deactive = 2 };
 
 class BranchActivatorComponent final : public Kelbrin::ComponentOf<BranchActivatorComponent> {
     KELBRIN_COMPONENT(BranchActivatorComponent)
 
 public:
+    using FutureActiveState = BranchActivatorFutureActiveState;
+
     // Sets every run-time field back to its start value.
     void ResetRuntimeData() {}
 };

@@ -1,5 +1,5 @@
-// AutoDisableComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// AutoDisableComponent: an entity that removes itself a fixed time after its registration (effects), and
+// the group its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
@@ -11,8 +11,23 @@ class AutoDisableComponent final : public Kelbrin::ComponentOf<AutoDisableCompon
     KELBRIN_COMPONENT(AutoDisableComponent)
 
 public:
+    // Properties
+    // Seconds of game time from registration to removal.
+    float duration = 3.0f;
+    // Detach the scene object from its parent (it becomes a root) before switching it off.
+    bool nullifyParent = false;
+
+    // Runtime
+    // Seconds left; the entity is removed in the first frame that takes it below 0.
+    float cooldown = 0.0f;
+
+    template <class V> void Visit(V& v) {
+        v("duration", duration);
+        v("nullifyParent", nullifyParent);
+    }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() { cooldown = duration; }
 };
 
 class AutoDisableComponentGroup final

@@ -1,8 +1,10 @@
 // The loaded scenes and the behaviour lifecycle around them: pending Start calls, per-frame and
-// per-step behaviour updates, deferred destruction and finding active behaviours of a type.
+// per-step behaviour updates, deferred destruction, finding active behaviours of a type, and loading
+// scenes by name (additively, replacing all, unloading), completed at the start of the next frame.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +14,17 @@ namespace Platform {
 
 class NavigationWorld;
 class PhysicsWorld;
+struct Services;
+
+// Where scenes loaded by name come from (content files, or scenes built in code).
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    // Whether a scene of that name exists.
+    virtual bool HasScene(std::string_view name) const = 0;
+    // Fills a new, empty scene with the content of the scene of that name.
+    virtual void BuildScene(std::string_view name, Scene& scene) = 0;
+};
 
 class SceneManager {
 public:
@@ -30,6 +43,28 @@ public:
     // The scene that receives new root objects; null when nothing is loaded.
     Scene* Active() const { return active_; }
     void SetActive(Scene& scene) { active_ = &scene; }
+
+    // The platform services of this run, for behaviours that need more than their scene; may be null.
+    Services* GetServices() const { return services_; }
+    void SetServices(Services* services) { services_ = services; }
+
+    // Loading by name --------------------------------------------------------------------------------------
+    // The source of LoadSceneAdditive and LoadScene; must outlive its use here.
+    void SetSceneSource(SceneSource* source) { source_ = source; }
+    // Adds the scene at once, empty, at the end of the loaded scenes (so it is found by name and counts as
+    // loaded); its content arrives at the next CompletePendingLoads. Null for a name the source lacks.
+    Scene* LoadSceneAdditive(std::string name);
+    // Replaces every loaded scene by a fresh load of name (which becomes active) at the next
+    // CompletePendingLoads; the old scenes' objects get OnDisable and OnDestroy. False for an unknown name.
+    bool LoadScene(std::string name);
+    // Unloads the scene at the next CompletePendingLoads.
+    void UnloadSceneAsync(Scene& scene);
+    // Whether an unload of the scene is pending.
+    bool IsUnloadPending(const Scene& scene) const;
+    // Runs the loads, replacements and unloads requested so far, in request order; the frame loop calls it
+    // at the start of each frame.
+    void CompletePendingLoads();
+    bool HasPendingLoads() const { return !pending_.empty(); }
 
     // A new root object in the active scene (which must exist).
     SceneObject& CreateObject(std::string name);
@@ -80,8 +115,20 @@ private:
     template <class F> void ForEachActiveBehaviour(F&& visit) const;
     void QueueStart(Behaviour& behaviour) { pendingStarts_.emplace_back(&behaviour); }
 
+    struct PendingLoad {
+        enum class Kind { Additive, Replace, Unload };
+        Kind kind;
+        std::string name;
+        Scene* scene;
+    };
+
+    void CompleteReplace(const std::string& name);
+
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
+    SceneSource* source_ = nullptr;
+    Services* services_ = nullptr;
+    std::vector<PendingLoad> pending_;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingDestroy_;
     PhysicsWorld* physics_ = nullptr;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/Roster.h"
+
 namespace {
 
 std::string Inspect(const char* what) {
@@ -49,6 +51,24 @@ TEST(Inspect, EventsListTheBusFieldsInOrderWithKindAndArgumentTypes) {
     EXPECT_NE(text.find(" DoesCollectorHaveItem query (ResCollectorComponent, list of ResCount) -> bool\n"),
               std::string::npos);
     EXPECT_TRUE(text.ends_with("\n175 OnVirtualPadHidden notification ()\n"));
+}
+
+TEST(Inspect, RosterListsTheSeventyOnePositionsWithUpdateKindAndBuildState) {
+    const std::string text = Inspect("roster");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 71);
+    EXPECT_EQ(text.rfind("1 PoolSystem -", 0), 0u);
+    EXPECT_NE(text.find("\n6 AutoDisableSystem update\n"), std::string::npos);
+    EXPECT_NE(text.find("\n12 CameraSystem fixed step"), std::string::npos);
+    EXPECT_NE(text.find("\n71 AnalyticsBridgeSystem -"), std::string::npos);
+
+    const auto& roster = Tavrilo::Roster();
+    const auto unbuilt = std::count_if(roster.begin(), roster.end(), [](const auto& e) { return !e.create; });
+    std::size_t marks = 0;
+    for (auto at = text.find(" (not built)\n"); at != std::string::npos;
+         at = text.find(" (not built)\n", at + 1)) {
+        ++marks;
+    }
+    EXPECT_EQ(marks, static_cast<std::size_t>(unbuilt));
 }
 
 TEST(Inspect, UnknownTableIsRefused) {

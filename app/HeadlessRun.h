@@ -1,0 +1,42 @@
+// `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
+// seconds of game time, with an optional input script, a trace of every raised bus field on standard
+// output ("<frame> <field name>") and a JSON summary. The same arguments give the same trace and summary.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Tavrilo::App {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    // Seconds of game time per frame.
+    float frameTime = 1.0f / 60.0f;
+    std::filesystem::path dataDir;
+    std::filesystem::path inputFile;
+    bool traceEvents = false;
+    std::filesystem::path summaryJson;
+};
+
+struct RunArguments {
+    RunOptions options;
+    // Why the arguments were refused; empty when they were read.
+    std::string error;
+};
+
+// Reads the arguments after "run".
+RunArguments ParseRunArguments(const std::vector<std::string>& args);
+
+// The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.
+long FramesToRun(const RunOptions& options);
+
+// Runs the game; returns the process exit code. The trace and the closing summary line go to out,
+// diagnostics to err.
+int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace Tavrilo::App

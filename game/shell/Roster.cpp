@@ -1,0 +1,117 @@
+#include "game/shell/Roster.h"
+
+#include "framework/invoker/EventInvokerSystem.h"
+#include "game/shell/AutoDisableSystem.h"
+
+namespace Tavrilo {
+
+namespace {
+
+template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
+    return std::make_unique<T>();
+}
+
+// Position, name and update kind of every system; a later system takes its factory here when it is built.
+constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
+    RosterEntry{"PoolSystem", RosterRuns::None, nullptr},                                      // 1
+    RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
+    RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
+    RosterEntry{"VirtualPadSystem", RosterRuns::None, nullptr},                                // 4
+    RosterEntry{"InputBroadcasterSystem", RosterRuns::None, nullptr},                          // 5
+    RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
+    RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
+    RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
+    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, nullptr},                         // 9
+    RosterEntry{"PlayerDataSystem", RosterRuns::Update, nullptr},                              // 10
+    RosterEntry{"PlayerTutorialSystem", RosterRuns::None, nullptr},                            // 11
+    RosterEntry{"CameraSystem", RosterRuns::FixedStep, nullptr},                               // 12
+    RosterEntry{"CameraVFXSystem", RosterRuns::Update, nullptr},                               // 13
+    RosterEntry{"PlayerSystem", RosterRuns::None, nullptr},                                    // 14
+    RosterEntry{"PlayerInputSystem", RosterRuns::None, nullptr},                               // 15
+    RosterEntry{"MoveSystem", RosterRuns::FixedStep, nullptr},                                 // 16
+    RosterEntry{"GravityApplierSystem", RosterRuns::FixedStep, nullptr},                       // 17
+    RosterEntry{"PlayerAnimationSystem", RosterRuns::None, nullptr},                           // 18
+    RosterEntry{"CloseAttackSystem", RosterRuns::None, nullptr},                               // 19
+    RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                         // 20
+    RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                  // 21
+    RosterEntry{"SwingSystem", RosterRuns::Update, nullptr},                                   // 22
+    RosterEntry{"SwingGrabSystem", RosterRuns::Update, nullptr},                               // 23
+    RosterEntry{"SwingThrowSystem", RosterRuns::None, nullptr},                                // 24
+    RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, nullptr},                           // 25
+    RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, nullptr},                            // 26
+    RosterEntry{"HealthSystem", RosterRuns::None, nullptr},                                    // 27
+    RosterEntry{"HealingAreaSystem", RosterRuns::Update, nullptr},                             // 28
+    RosterEntry{"ResurrectorSystem", RosterRuns::Update, nullptr},                             // 29
+    RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
+    RosterEntry{"PlayerSkinSystem", RosterRuns::None, nullptr},                                // 31
+    RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, nullptr},                         // 32
+    RosterEntry{"ResDropSystem", RosterRuns::Update, nullptr},                                 // 33
+    RosterEntry{"ResCollectorSystem", RosterRuns::None, nullptr},                              // 34
+    RosterEntry{"ResObjSystem", RosterRuns::Update, nullptr},                                  // 35
+    RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                           // 36
+    RosterEntry{"ResConverterSystem", RosterRuns::Update, nullptr},                            // 37
+    RosterEntry{"SplitAnimationSystem", RosterRuns::Update, nullptr},                          // 38
+    RosterEntry{"SelfExploderSystem", RosterRuns::Update, nullptr},                            // 39
+    RosterEntry{"EnemySystem", RosterRuns::None, nullptr},                                     // 40
+    RosterEntry{"EnemyMoveSystem", RosterRuns::Update, nullptr},                               // 41
+    RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
+    RosterEntry{"EnemyAttackSystem", RosterRuns::Update, nullptr},                             // 43
+    RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, nullptr},                            // 44
+    RosterEntry{"PFXApplierSystem", RosterRuns::None, nullptr},                                // 45
+    RosterEntry{"PFXTargetSystem", RosterRuns::None, nullptr},                                 // 46
+    RosterEntry{"ExplosionSystem", RosterRuns::None, nullptr},                                 // 47
+    RosterEntry{"BuildingBuilderSystem", RosterRuns::None, nullptr},                           // 48
+    RosterEntry{"UpgradeHolderSystem", RosterRuns::None, nullptr},                             // 49
+    RosterEntry{"UpgradeDotPoleSpawnerSystem", RosterRuns::None, nullptr},                     // 50
+    RosterEntry{"UpgradeDotPoleSystem", RosterRuns::Update, nullptr},                          // 51
+    RosterEntry{"UpgradeDotPoleShowerSystem", RosterRuns::None, nullptr},                      // 52
+    RosterEntry{"UpgradeCheckerSystem", RosterRuns::None, nullptr},                            // 53
+    RosterEntry{"HealthUISystem", RosterRuns::None, nullptr},                                  // 54
+    RosterEntry{"HealthBarSystem", RosterRuns::Update, nullptr},                               // 55
+    RosterEntry{"BagUISystem", RosterRuns::None, nullptr},                                     // 56
+    RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
+    RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58
+    RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                       // 59
+    RosterEntry{"QuestSystem", RosterRuns::Update, nullptr},                                   // 60
+    RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                 // 61
+    RosterEntry{"TutorialArrowSystem", RosterRuns::None, nullptr},                             // 62
+    RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
+    RosterEntry{"PopUpUISystem", RosterRuns::None, nullptr},                                   // 64
+    RosterEntry{"PopUpPanelSystem", RosterRuns::Update, nullptr},                              // 65
+    RosterEntry{"ResDotPoleUISystem", RosterRuns::None, nullptr},                              // 66
+    RosterEntry{"ResDotPoleSystem", RosterRuns::Update, nullptr},                              // 67
+    RosterEntry{"ResCountUISystem", RosterRuns::None, nullptr},                                // 68
+    RosterEntry{"ResCountPanelSystem", RosterRuns::Update, nullptr},                           // 69
+    RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, nullptr},                          // 70
+    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
+};
+
+} // namespace
+
+const std::array<RosterEntry, ROSTER_SIZE>& Roster() {
+    return ROSTER;
+}
+
+std::string_view RosterRunsName(RosterRuns runs) {
+    switch (runs) {
+    case RosterRuns::Update:
+        return "update";
+    case RosterRuns::FixedStep:
+        return "fixed step";
+    case RosterRuns::None:
+        break;
+    }
+    return "-";
+}
+
+std::vector<std::unique_ptr<Kelbrin::AGameSystem>> CreateRosterSystems() {
+    std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems;
+    for (const RosterEntry& entry : ROSTER) {
+        if (entry.create != nullptr) {
+            systems.push_back(entry.create());
+        }
+    }
+    return systems;
+}
+
+} // namespace Tavrilo

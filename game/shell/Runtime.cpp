@@ -1,0 +1,74 @@
+#include "game/shell/Runtime.h"
+
+#include "platform/scene/SceneManager.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Time.h"
+#include "util/Assert.h"
+
+namespace Tavrilo {
+
+Runtime::Runtime(Platform::Services& services, Hooks hooks) : services_(services), hooks_(std::move(hooks)) {
+    MORVALT_ASSERT(services.scenes != nullptr && services.time != nullptr && services.routines != nullptr,
+                   "the frame loop needs the scenes, the clocks and the routine scheduler");
+    services.scenes->SetServices(&services);
+}
+
+void Runtime::RunFrame(float realElapsedSeconds) {
+    Platform::SceneManager& scenes = *services_.scenes;
+    Platform::Time& time = *services_.time;
+    ++frameNumber_;
+
+    // 1. Clocks, first: whatever runs in this frame (Start included) belongs to it, so a routine started
+    // here and waiting for the next frame resumes in the next frame.
+    time.BeginFrame(realElapsedSeconds);
+
+    // 2. Loads requested last frame, then Start of what they brought.
+    scenes.CompletePendingLoads();
+    scenes.RunPendingStarts();
+
+    // 3. Application events and pointer input.
+    std::vector<bool> focusChanges;
+    focusChanges.swap(focusChanges_);
+    for (const bool hasFocus : focusChanges) {
+        scenes.BroadcastFocus(hasFocus);
+    }
+    if (hooks_.deliverInput) {
+        hooks_.deliverInput();
+    }
+
+    // 4. Physics steps.
+    while (time.BeginFixedStep()) {
+        scenes.RunPendingStarts();
+        scenes.FixedUpdateBehaviours(time.FixedDeltaTime());
+        if (hooks_.physicsStep) {
+            hooks_.physicsStep();
+        }
+        time.EndFixedStep();
+    }
+
+    // 5. Frame updates.
+    scenes.RunPendingStarts();
+    scenes.UpdateBehaviours(time.DeltaTime());
+
+    // 6. Frame routines.
+    services_.routines->Tick();
+
+    // 7. End of frame.
+    scenes.FlushDestroyed();
+    if (hooks_.render) {
+        hooks_.render();
+    }
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    focusChanges_.push_back(hasFocus);
+}
+
+void Runtime::Quit() {
+    Platform::SceneManager& scenes = *services_.scenes;
+    while (scenes.LoadedCount() > 0) {
+        scenes.UnloadScene(scenes.LoadedAt(scenes.LoadedCount() - 1));
+    }
+}
+
+} // namespace Tavrilo

@@ -1,0 +1,54 @@
+// The frame loop. One frame, in the order the game was designed for:
+//   1. the clocks advance (scaled frame time, capped), so everything below belongs to this frame;
+//   2. scene loads and reloads requested last frame complete; new behaviours get Start;
+//   3. application focus changes and pointer input callbacks;
+//   4. zero or more fixed physics steps: FixedUpdate of behaviours (the game manager runs the fixed-step
+//      systems), then the physics step, then trigger and contact callbacks;
+//   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
+//   6. frame routines resume;
+//   7. objects destroyed this frame go; render when windowed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Services.h"
+
+namespace Tavrilo {
+
+class Runtime {
+public:
+    // What the backends plug in; an empty hook is skipped.
+    struct Hooks {
+        // Delivers this frame's pointer events to the input actions.
+        std::function<void()> deliverInput;
+        // Simulates one fixed step and dispatches its trigger and contact callbacks.
+        std::function<void()> physicsStep;
+        // Draws the frame (windowed runs only).
+        std::function<void()> render;
+    };
+
+    // services needs scenes, time and routines; they must outlive the runtime.
+    Runtime(Platform::Services& services, Hooks hooks);
+
+    // Runs one frame that took realElapsedSeconds (headless runs pass their fixed frame time).
+    void RunFrame(float realElapsedSeconds);
+    // The application gained or lost focus; delivered at the next frame's event step.
+    void SetFocus(bool hasFocus);
+    // Ends the run: every loaded scene is unloaded (its behaviours get OnDestroy).
+    void Quit();
+
+    // Frames begun so far (1 in the first frame, from its first step on).
+    std::uint64_t FrameNumber() const { return frameNumber_; }
+    Platform::Services& Services() const { return services_; }
+
+private:
+    Platform::Services& services_;
+    Hooks hooks_;
+    // Focus changes since the last frame, in order.
+    std::vector<bool> focusChanges_;
+    std::uint64_t frameNumber_ = 0;
+};
+
+} // namespace Tavrilo

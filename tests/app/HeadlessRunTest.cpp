@@ -1,0 +1,190 @@
+#include "app/HeadlessRun.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/GameHost.h"
+#include "framework/event/GameEvent.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SaveDocumentJson.h"
+#include "tests/platform/TempDir.h"
+
+using Tavrilo::GameManager;
+using Tavrilo::App::GameHost;
+
+namespace {
+
+constexpr float FRAME_TIME = 1.0f / 60.0f;
+
+// The frame in which the autosave count-down, started at 10 and lowered by the frame time every frame,
+// first falls below 0.
+int FirstAutosaveFrame(float frameTime) {
+    float cooldown = GameManager::AUTO_SAVE_EVERY;
+    int frame = 0;
+    while (cooldown >= 0.0f) {
+        cooldown -= frameTime;
+        ++frame;
+    }
+    return frame;
+}
+
+// Every key of a JSON object tree, as paths, in document order.
+void CollectKeys(const nlohmann::ordered_json& json, const std::string& path,
+                 std::vector<std::string>& keys) {
+    if (!json.is_object()) {
+        return;
+    }
+    for (const auto& [key, value] : json.items()) {
+        keys.push_back(path + "/" + key);
+        CollectKeys(value, path + "/" + key, keys);
+    }
+}
+
+std::vector<std::string> KeysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    CollectKeys(nlohmann::ordered_json::parse(text), "", keys);
+    return keys;
+}
+
+struct HeadlessGame : ::testing::Test {
+    void Open() {
+        Tavrilo::App::GameHostOptions options;
+        options.dataDir = dir.Path();
+        options.echoLog = false;
+        host = GameHost::Open(options).host;
+        ASSERT_TRUE(host);
+        host->StartGame();
+    }
+    GameManager* Manager() { return host->scenes().FindObjectOfType<GameManager>(); }
+    std::optional<std::string> Stored() { return host->prefs().Get("GameSave"); }
+
+    TempDir dir;
+    std::unique_ptr<GameHost> host;
+};
+
+} // namespace
+
+TEST_F(HeadlessGame, TwelveSecondsFromAnEmptyFolderStoreEveryKeyOfANewDocumentInTheAutosaveFrame) {
+    Open();
+    const int expected = FirstAutosaveFrame(FRAME_TIME);
+    int savedIn = 0;
+    for (int frame = 1; frame <= 720; ++frame) {
+        host->RunFrame(FRAME_TIME);
+        if (savedIn == 0 && Stored()) {
+            savedIn = frame;
+        }
+    }
+    EXPECT_EQ(savedIn, expected);
+    ASSERT_TRUE(Stored());
+    const Tavrilo::SaveData fresh;
+    EXPECT_EQ(KeysOf(*Stored()), KeysOf(Tavrilo::SaveDocumentJson::Write(fresh)));
+}
+
+TEST_F(HeadlessGame, ReloadThroughTheBusSavesFirstAndTheNewSceneStartsFromThatDocument) {
+    Open();
+    host->RunFrame(FRAME_TIME);
+    GameManager* before = Manager();
+    ASSERT_NE(before, nullptr);
+    const Platform::Handle<GameManager> old(before);
+    before->GetGameData()->Save().playerData.SetDiedCount(3);
+    ASSERT_FALSE(Stored());
+
+    before->GetMasterSystem()->GetGameEvent().OnReloadGame.Raise();
+    ASSERT_TRUE(Stored());
+    EXPECT_NE(Stored()->find("\"diedCount\":3"), std::string::npos);
+
+    // What the new scene reads is the stored document, not the record in memory.
+    host->prefs().Set("GameSave", R"({"gameSaveData":{"playerData":{"playTime":7,"diedCount":3}}})");
+    host->RunFrame(FRAME_TIME);
+    GameManager* after = Manager();
+    ASSERT_NE(after, nullptr);
+    ASSERT_NE(after->GetMasterSystem(), nullptr);
+    EXPECT_FALSE(old) << "the scene was replaced";
+    EXPECT_EQ(after->GetGameData()->Save().playerData.PlayTime(), 7);
+    EXPECT_EQ(after->GetGameData()->SaveRecord(), host->process().singleton->saveData.gameSaveData);
+}
+
+TEST_F(HeadlessGame, LosingFocusSavesAtOnceAndRestartsTheCountdown) {
+    Open();
+    for (int i = 0; i < 300; ++i) {
+        host->RunFrame(FRAME_TIME);
+    }
+    host->runtime().SetFocus(false);
+    host->RunFrame(FRAME_TIME);
+    ASSERT_TRUE(Stored());
+    // The countdown restarted in the focus step, then the frame's update took one frame time off.
+    EXPECT_FLOAT_EQ(Manager()->autoSaveCooldown, GameManager::AUTO_SAVE_EVERY - FRAME_TIME);
+    host->runtime().SetFocus(true);
+    host->prefs().Delete("GameSave");
+    host->RunFrame(FRAME_TIME);
+    EXPECT_FALSE(Stored());
+}
+
+TEST_F(HeadlessGame, TheEndSavesOnlyWhenTheGameDataAsksForIt) {
+    Open();
+    host->RunFrame(FRAME_TIME);
+    host->runtime().Quit();
+    EXPECT_FALSE(Stored());
+
+    host->StartGame();
+    host->RunFrame(FRAME_TIME);
+    host->process().gameData.SetIsAutoSaveWhenDestroy(true);
+    host->runtime().Quit();
+    EXPECT_TRUE(Stored());
+}
+
+TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
+    auto run = [](const TempDir& dir) {
+        Tavrilo::App::RunOptions options;
+        options.headless = true;
+        options.seconds = 12.5;
+        options.traceEvents = true;
+        options.dataDir = dir.Path();
+        options.summaryJson = dir.Path() / "summary.json";
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 0) << err.str();
+        std::ifstream summary(options.summaryJson);
+        return std::pair(out.str(), std::string(std::istreambuf_iterator<char>(summary), {}));
+    };
+    TempDir first;
+    TempDir second;
+    const auto [traceA, summaryA] = run(first);
+    const auto [traceB, summaryB] = run(second);
+    EXPECT_EQ(traceA, traceB);
+    EXPECT_EQ(summaryA, summaryB);
+    EXPECT_NE(traceA.find("\n2 OnSpawnedEntity\n"), std::string::npos) << "the hub's entities, a frame late";
+    const auto summary = nlohmann::json::parse(summaryA);
+    EXPECT_EQ(summary["frames"], 750);
+    EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
+    EXPECT_TRUE(summary["groups"].contains("AutoDisableComponentGroup"));
+    EXPECT_TRUE(summary["pools"].is_object());
+}
+
+TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
+    using Tavrilo::App::ParseRunArguments;
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frames", "10"}, "add --headless"},
+        {{"--headless", "--frames", "10", "--seconds", "1"}, "not both"},
+        {{"--headless", "--frames", "-1"}, "--frames needs"},
+        {{"--headless", "--frame-time", "0"}, "--frame-time needs"},
+        {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--headless", "--fast"}, "unknown argument --fast"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseRunArguments(c.args);
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+    }
+    const auto ok =
+        ParseRunArguments({"--headless", "--seconds", "2", "--frame-time", "0.5", "--trace-events"});
+    ASSERT_TRUE(ok.error.empty()) << ok.error;
+    EXPECT_EQ(Tavrilo::App::FramesToRun(ok.options), 4);
+    EXPECT_EQ(Tavrilo::App::FramesToRun(ParseRunArguments({"--headless", "--seconds", "12"}).options), 720);
+}

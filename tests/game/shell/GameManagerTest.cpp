@@ -1,0 +1,155 @@
+#include "game/shell/GameManager.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/GameHost.h"
+#include "framework/event/GameEvent.h"
+#include "game/shell/AutoDisableComponent.h"
+#include "tests/platform/TempDir.h"
+
+using Tavrilo::AutoDisableComponent;
+using Tavrilo::AutoDisableComponentGroup;
+using Tavrilo::GameManager;
+
+namespace {
+
+// Scenes built by the test: "base" holds the game manager wired to the host's process and whatever the
+// test adds; "hub" and "cave" are maps.
+class TestScenes final : public Platform::SceneSource {
+public:
+    using Builder = std::function<void(Platform::Scene&)>;
+
+    bool HasScene(std::string_view name) const override { return builders.contains(std::string(name)); }
+    void BuildScene(std::string_view name, Platform::Scene& scene) override {
+        builders.at(std::string(name))(scene);
+    }
+
+    std::map<std::string, Builder> builders;
+};
+
+// An entity object that registers with its scene: an auto-disable component that outlives the test.
+Kelbrin::EntityComponent& AddEntity(Platform::SceneObject& object, bool autoInitialize = true) {
+    auto& holder = object.AddBehaviour<Kelbrin::EntityComponent>();
+    holder.Add<AutoDisableComponent>().duration = 1.0e6f;
+    if (autoInitialize) {
+        object.AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
+    }
+    return holder;
+}
+
+struct GameManagerTest : ::testing::Test {
+    GameManagerTest() {
+        scenes.builders["base"] = [this](Platform::Scene& scene) {
+            auto systems = std::make_unique<Platform::SceneObject>("GameSystems");
+            auto& manager = systems->AddBehaviour<GameManager>();
+            Tavrilo::GameProcess& process = host->process();
+            manager.gameData = &process.gameData;
+            manager.mapBase = &process.mapBase;
+            manager.mapHub = &process.mapHub;
+            manager.singleton = &process.singleton;
+            scene.AddRoot(std::move(systems));
+            AddEntity(scene.CreateObject("player"));
+            Platform::SceneObject& off = scene.CreateObject("switched_off");
+            AddEntity(off);
+            off.SetActive(false);
+        };
+        scenes.builders["hub"] = [](Platform::Scene& scene) {
+            AddEntity(scene.CreateObject("tree"));
+            AddEntity(scene.CreateObject("rock"));
+            AddEntity(scene.CreateObject("decor"), false);
+        };
+        scenes.builders["cave"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("bat")); };
+        scenes.builders["stray"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("left_over")); };
+        Tavrilo::App::GameHostOptions options;
+        options.dataDir = dir.Path();
+        options.echoLog = false;
+        options.sceneSource = &scenes;
+        host = Tavrilo::App::GameHost::Open(options).host;
+    }
+    // The base scene replaces whatever is loaded, as at launch.
+    void Launch() { host->StartGame(); }
+
+    GameManager& Manager() { return *host->scenes().FindObjectOfType<GameManager>(); }
+    Kelbrin::GameEvent& Bus() { return Manager().GetMasterSystem()->GetGameEvent(); }
+    int Registered() {
+        return Manager().GetMasterSystem()->GetEntityManager().GetEntityNumbers<AutoDisableComponentGroup>();
+    }
+    // Names of the objects registered from now on, in order.
+    std::vector<std::string>& RecordRegistrations() {
+        Bus().OnSpawnedEntity.Attach(
+            [this](Kelbrin::Entity& e) { registered.push_back(e.gameObject->name); });
+        return registered;
+    }
+
+    TempDir dir;
+    TestScenes scenes;
+    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::vector<std::string> registered;
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(GameManagerTest, StartUpRegistersActiveMarkedEntitiesAndTheHubsOneFrameLaterEachOnce) {
+    Launch();
+    host->RunFrame(0.1f);
+    EXPECT_EQ(Registered(), 1) << "only the active, marked entity of the base scene";
+    EXPECT_EQ(host->scenes().LoadedCount(), 2);
+    const auto& names = RecordRegistrations();
+    host->RunFrame(0.1f);
+    EXPECT_EQ(names, (Names{"tree", "rock"}));
+    EXPECT_EQ(Registered(), 3);
+    host->RunFrame(0.1f);
+    EXPECT_EQ(Registered(), 3);
+    EXPECT_EQ(host->scenes().Active()->Name(), "base") << "the active scene is restored";
+}
+
+TEST_F(GameManagerTest, LoadingAMapTwiceOrTheLoadedHubDoesNothing) {
+    Launch();
+    host->RunFrame(0.1f);
+    host->RunFrame(0.1f);
+    const auto& names = RecordRegistrations();
+    Tavrilo::Map cave("map.cave", "cave");
+    Bus().OnLoadMap.Raise(host->process().mapHub);
+    Bus().OnLoadMap.Raise(cave);
+    Bus().OnLoadMap.Raise(cave);
+    EXPECT_EQ(host->scenes().LoadedCount(), 3);
+    host->RunFrame(0.1f);
+    EXPECT_EQ(names, (Names{"bat"}));
+    EXPECT_TRUE(Manager().IsMapLoaded(cave));
+}
+
+// Quarter-second frames (the clocks cap a frame at a third of a second) count down exactly.
+TEST_F(GameManagerTest, WithQuarterSecondFramesTheFirstAutosaveIsInTheFortyFirstFrame) {
+    Launch();
+    for (int frame = 1; frame <= 40; ++frame) {
+        host->RunFrame(0.25f);
+    }
+    EXPECT_FALSE(host->prefs().Has("GameSave")) << "40 frames bring the count to exactly 0";
+    host->RunFrame(0.25f);
+    EXPECT_TRUE(host->prefs().Has("GameSave"));
+    EXPECT_FLOAT_EQ(Manager().autoSaveCooldown, GameManager::AUTO_SAVE_EVERY);
+}
+
+TEST_F(GameManagerTest, CreationUnloadsEveryOtherSceneWithoutRegisteringItsEntities) {
+    host->scenes().LoadSceneAdditive("stray");
+    host->scenes().LoadSceneAdditive("base");
+    host->RunFrame(0.1f);
+    EXPECT_EQ(host->scenes().LoadedCount(), 3);
+    host->RunFrame(0.1f);
+    EXPECT_EQ(host->scenes().ByName("cave"), nullptr)
+        << "a stray scene is unloaded after the manager's creation";
+    EXPECT_NE(host->scenes().ByName("base"), nullptr);
+    EXPECT_NE(host->scenes().ByName("hub"), nullptr);
+}
+
+TEST_F(GameManagerTest, AManagerThatHasNotStartedDoesNotSave) {
+    GameManager unstarted;
+    unstarted.SaveGameData();
+    EXPECT_FALSE(host->prefs().Has("GameSave"));
+}

@@ -1,0 +1,190 @@
+// The scene glue: finding an entity from a collider, animation event relays and the scene invokers, run
+// in the real game scene (game manager, roster, bus) of a headless host.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/GameHost.h"
+#include "game/combat/EnemyMoveComponent.h"
+#include "game/combat/HealthComponent.h"
+#include "game/economy/ResTransactorComponent.h"
+#include "game/player/PlayerComponent.h"
+#include "game/progression/BuildingBuilderComponent.h"
+#include "game/shell/AnimationEventBroadcaster.h"
+#include "game/shell/AnimationEventRelayer.h"
+#include "game/shell/EntityComponentProxy.h"
+#include "game/shell/EntityComponentProxyUtility.h"
+#include "game/shell/GEInvoker_BossActivator.h"
+#include "game/shell/GEInvoker_BuildBuilder.h"
+#include "game/shell/GEInvoker_EnableResTransactorDetectableList.h"
+#include "game/shell/GEInvoker_PlayCameraVFXShake.h"
+#include "game/shell/GEInvoker_SetBranchFutureState.h"
+#include "game/shell/GameManager.h"
+#include "tests/platform/TempDir.h"
+
+using Kelbrin::EntityComponent;
+using Tavrilo::EntityComponentProxyUtility;
+
+namespace {
+
+constexpr float FRAME = 0.1f;
+
+struct SceneGlueTest : ::testing::Test {
+    SceneGlueTest() {
+        Tavrilo::GEInvoker::RegisterBoundMethods();
+        Tavrilo::App::GameHostOptions options;
+        options.dataDir = dir.Path();
+        options.echoLog = false;
+        host = Tavrilo::App::GameHost::Open(options).host;
+        host->StartGame();
+        host->RunFrame(FRAME);
+        host->RunFrame(FRAME);
+    }
+    Kelbrin::GameEvent& bus() {
+        return host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
+    }
+    Platform::Scene& hub() { return *host->scenes().ByName("hub"); }
+    // An entity on a new object of the hub, built (not registered) unless told otherwise.
+    template <class... Cs> EntityComponent& Entity(const char* name, bool build = true) {
+        auto& holder = hub().CreateObject(name).AddBehaviour<EntityComponent>();
+        (holder.Add<Cs>(), ...);
+        if (build) {
+            holder.ToEntity();
+        }
+        return holder;
+    }
+    template <class T> T& Invoker() { return hub().CreateObject("invoker").AddBehaviour<T>(); }
+    // Records "<field>" for each raise of the fields a test listens to.
+    template <class... Args> void Record(Kelbrin::Notification<Args...>& field, const char* name) {
+        field.Attach([this, name](Args...) { raised.emplace_back(name); });
+    }
+
+    TempDir dir;
+    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::vector<std::string> raised;
+};
+
+using Raised = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(SceneGlueTest, FindsTheEntityOfAColliderOnItsObjectOrThroughAProxyThere) {
+    EntityComponent& built = Entity<Tavrilo::HealthComponent>("built");
+    EntityComponent& unbuilt = Entity<Tavrilo::HealthComponent>("unbuilt", false);
+    Platform::SceneObject& child = built.GetSceneObject().AddChild("child_collider");
+    child.AddBehaviour<Tavrilo::EntityComponentProxy>().entityComponent = &built;
+    Platform::SceneObject& bare = hub().CreateObject("bare");
+    Platform::SceneObject& grandchild = child.AddChild("grandchild");
+    auto& probe = bare.AddBehaviour<Tavrilo::EntityComponentProxy>();
+
+    EntityComponent* found = nullptr;
+    EXPECT_TRUE(EntityComponentProxyUtility::TryGetEntityComponent(built, found));
+    EXPECT_EQ(found, &built);
+    EXPECT_TRUE(EntityComponentProxyUtility::TryGetEntityComponent(
+        *child.GetBehaviour<Tavrilo::EntityComponentProxy>(), found));
+    EXPECT_EQ(found, &built);
+    EXPECT_FALSE(EntityComponentProxyUtility::TryGetEntityComponent(unbuilt, found)) << "not built yet";
+    EXPECT_TRUE(EntityComponentProxyUtility::TryGetEntityComponent(unbuilt.GetSceneObject(), found));
+    EXPECT_EQ(found, &unbuilt);
+    EXPECT_FALSE(EntityComponentProxyUtility::TryGetEntityComponent(probe, found))
+        << "a proxy naming nothing";
+    EXPECT_FALSE(EntityComponentProxyUtility::TryGetEntityComponent(grandchild, found))
+        << "parents are not searched";
+}
+
+TEST_F(SceneGlueTest, ARelayCallsTheFirstEntryOfTheNameAndStopsForGoodOnceSwitchedOff) {
+    Platform::SceneObject& model = hub().CreateObject("model");
+    auto& broadcaster = model.AddBehaviour<Tavrilo::AnimationEventBroadcaster>();
+    Platform::SceneObject& roar = hub().CreateObject("roar");
+    Platform::SceneObject& echo = hub().CreateObject("echo");
+    auto relayer = std::make_unique<Tavrilo::AnimationEventRelayer>();
+    relayer->events = {{"roar", {{{&roar, "SetActive", false, 0.0f}}}},
+                       {"roar", {{{&echo, "SetActive", false, 0.0f}}}}};
+    model.AttachBehaviour(std::move(relayer));
+
+    broadcaster.TriggerEvent("Roar");
+    EXPECT_TRUE(roar.ActiveSelf()) << "names match exactly";
+    broadcaster.TriggerEvent("roar");
+    EXPECT_FALSE(roar.ActiveSelf());
+    EXPECT_TRUE(echo.ActiveSelf()) << "only the first entry of a name";
+
+    roar.SetActive(true);
+    model.SetActive(false);
+    model.SetActive(true);
+    broadcaster.TriggerEvent("roar");
+    EXPECT_TRUE(roar.ActiveSelf());
+}
+
+TEST_F(SceneGlueTest, InvokersRaiseForBuiltTargetsThatHoldTheComponentAndListsSkipTheRest) {
+    Record(bus().OnBuildBuildingCompletely, "OnBuildBuildingCompletely");
+    Record(bus().OnEnableResTransactorDetectable, "OnEnableResTransactorDetectable");
+    auto& build = Invoker<Tavrilo::GEInvoker_BuildBuilder>();
+    build.InvokeGE();
+    build.targetBuildingBuilder = &Entity<Tavrilo::ResTransactorComponent>("no_building");
+    build.InvokeGE();
+    build.targetBuildingBuilder = &Entity<Tavrilo::BuildingBuilderComponent>("unbuilt", false);
+    build.InvokeGE();
+    EXPECT_TRUE(raised.empty());
+    build.targetBuildingBuilder = &Entity<Tavrilo::BuildingBuilderComponent>("house");
+    Platform::BoundCallbackList bound;
+    bound.callbacks = {{&build, "InvokeGE", false, 0.0f}};
+    bound.Invoke();
+
+    auto& list = Invoker<Tavrilo::GEInvoker_EnableResTransactorDetectableList>();
+    list.targetResTransactors = {&Entity<Tavrilo::ResTransactorComponent>("a"),
+                                 {},
+                                 &Entity<Tavrilo::HealthComponent>("b"),
+                                 &Entity<Tavrilo::ResTransactorComponent>("c")};
+    list.InvokeGE();
+    EXPECT_EQ(raised, (Raised{"OnBuildBuildingCompletely", "OnEnableResTransactorDetectable",
+                              "OnEnableResTransactorDetectable"}));
+}
+
+TEST_F(SceneGlueTest, BranchStatesAreRaisedPerEntryInOrderAndTheShakeAlsoWhenSwitchedOn) {
+    std::vector<std::string> ids;
+    bus().OnSetBranchFutureState.Attach([&](Tavrilo::BranchActivatorComponent&, const std::string& id,
+                                            Tavrilo::BranchActivatorFutureActiveState s) {
+        ids.push_back(id + "=" + std::to_string(static_cast<int>(s)));
+    });
+    auto& branches = Invoker<Tavrilo::GEInvoker_SetBranchFutureState>();
+    branches.branchActivatorEC = &Entity<Tavrilo::BranchActivatorComponent>("activator");
+    branches.branches = {{"bridge", Tavrilo::BranchActivatorFutureActiveState::Active},
+                         {"camp", Tavrilo::BranchActivatorFutureActiveState::Deactive}};
+    branches.InvokeGE();
+    EXPECT_EQ(ids, (std::vector<std::string>{"bridge=1", "camp=2"}));
+
+    Record(bus().OnPlayCameraVFXShakeBig, "shake");
+    auto& shake = Invoker<Tavrilo::GEInvoker_PlayCameraVFXShake>();
+    shake.invokeOnEnable = true;
+    shake.GetSceneObject().SetActive(false);
+    shake.GetSceneObject().SetActive(true);
+    shake.InvokeGE();
+    EXPECT_EQ(raised, (Raised{"shake", "shake"}));
+}
+
+TEST_F(SceneGlueTest, ABossActivatesAtOnceOrAfterItsDelayAndNotWithoutAPlayer) {
+    Record(bus().OnSetHealthCanBeDamaged, "OnSetHealthCanBeDamaged");
+    Record(bus().OnAllowEnemyMove, "OnAllowEnemyMove");
+    Record(bus().OnSetEnemyMoveTarget, "OnSetEnemyMoveTarget");
+    auto& activator = Invoker<Tavrilo::GEInvoker_BossActivator>();
+    activator.boss = &Entity<Tavrilo::HealthComponent, Tavrilo::EnemyMoveComponent>("golem");
+    activator.InvokeGE();
+    EXPECT_TRUE(raised.empty()) << "no player";
+
+    EntityComponent& player = Entity<Tavrilo::PlayerComponent>("player");
+    bus().GetPlayer.Publish([&] { return player.owner->GetComponent<Tavrilo::PlayerComponent>(); });
+    activator.InvokeGE();
+    EXPECT_EQ(raised, (Raised{"OnSetHealthCanBeDamaged", "OnAllowEnemyMove", "OnSetEnemyMoveTarget"}));
+
+    raised.clear();
+    activator.delay = 2.0f;
+    activator.InvokeGE();
+    for (int i = 0; i < 19; ++i) {
+        host->RunFrame(FRAME);
+    }
+    EXPECT_TRUE(raised.empty()) << "1.9 s";
+    host->RunFrame(FRAME);
+    host->RunFrame(FRAME);
+    EXPECT_EQ(raised.size(), 3u);
+}
