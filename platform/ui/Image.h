@@ -9,7 +9,7 @@
 #include "platform/math/Vec2.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/LayoutRect.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 
 namespace Platform {
 
