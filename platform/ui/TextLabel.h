@@ -22,8 +22,6 @@ public:
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool richText = true;
-    // Wrap lines at the rectangle's width.
-    bool wordWrap = false;
     // Whether the pointer can hit the label (and the button under it with it).
     bool raycastTarget = false;
 
@@ -34,7 +32,6 @@ public:
         v("align", align);
         v("verticalAlign", verticalAlign);
         v("richText", richText);
-        v("wordWrap", wordWrap);
         v("raycastTarget", raycastTarget);
     }
 

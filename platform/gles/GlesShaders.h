@@ -1,0 +1,101 @@
+// GLSL ES 3.00 sources of the renderer's programs.
+#pragma once
+
+namespace Platform::GlesShaders {
+
+// Lit meshes: a sky/ground ambient by the normal's height, a wrapped diffuse term from the sun (soft on the
+// shadow side, so shapes read on a small screen) and the emission colour added on top.
+inline constexpr const char* LIT_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* LIT_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float wrapped = max((dot(n, -uLightDirection) + 0.25) / 1.25, 0.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 light = mix(vec3(1.0), ambient + uLightColor * wrapped, uLit);
+    fragColor = vec4(uColor.rgb * light + uEmission.rgb, uColor.a);
+}
+)";
+
+// Flat views: colour per vertex, with a shape cut out of the quad by its texture coordinates
+// (0 square, 1 circle, 2 rounded square, 3 diamond).
+inline constexpr const char* VIEW_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+flat out int vShape;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vShape = int(aShape + 0.5);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* VIEW_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+flat in int vShape;
+out vec4 fragColor;
+void main() {
+    vec2 d = vUv * 2.0 - 1.0;
+    if (vShape == 1 && dot(d, d) > 1.0) discard;
+    if (vShape == 2 && length(max(abs(d) - 0.7, 0.0)) > 0.3) discard;
+    if (vShape == 3 && abs(d.x) + abs(d.y) > 1.0) discard;
+    fragColor = vColor;
+}
+)";
+
+// The UI overlay: textured, coloured 2D triangles in pixels.
+inline constexpr const char* UI_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* UI_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+} // namespace Platform::GlesShaders
