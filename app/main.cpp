@@ -1,13 +1,16 @@
 // The tavrilo executable: one program, subcommands for playing, headless runs and inspection.
 #include <iostream>
 #include <string_view>
+#include <vector>
 
 #include "app/Inspect.h"
+#include "app/PlayCommand.h"
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: tavrilo inspect registry|groups\n";
+    std::cerr
+        << "usage: tavrilo play [--screenshot FILE.png] [--frames N] | tavrilo inspect registry|groups\n";
     return 2;
 }
 
@@ -18,6 +21,10 @@ int main(int argc, char** argv) {
         return Tavrilo::App::Inspect("registry", std::cout) ? 0 : 1;
     }
     const std::string_view command = argv[1];
+    if (command == "play") {
+        const std::vector<std::string_view> rest(argv + 2, argv + argc);
+        return Tavrilo::App::Play(rest, std::cout, std::cerr);
+    }
     if (command == "inspect" && argc == 3) {
         if (Tavrilo::App::Inspect(argv[2], std::cout)) {
             return 0;

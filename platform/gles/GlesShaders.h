@@ -4,7 +4,8 @@
 namespace Platform::GlesShaders {
 
 // Lit meshes: a sky/ground ambient by the normal's height, a wrapped diffuse term from the sun (soft on the
-// shadow side, so shapes read on a small screen) and the emission colour added on top.
+// shadow side, so shapes read on a small screen) and the emission colour added on top. The two terms are
+// weighted so that a surface facing a sun high in the sky comes out at about its own colour.
 inline constexpr const char* LIT_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,7 +34,7 @@ void main() {
     vec3 n = normalize(vNormal);
     float wrapped = max((dot(n, -uLightDirection) + 0.25) / 1.25, 0.0);
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
-    vec3 light = mix(vec3(1.0), ambient + uLightColor * wrapped, uLit);
+    vec3 light = mix(vec3(1.0), ambient * 0.65 + uLightColor * (wrapped * 0.85), uLit);
     fragColor = vec4(uColor.rgb * light + uEmission.rgb, uColor.a);
 }
 )";

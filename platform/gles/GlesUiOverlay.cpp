@@ -263,6 +263,8 @@ void GlesUiOverlay::DrawData(const ImDrawData& data) {
     glUniform1i(program_.Uniform("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    // The array buffer binding is not part of the vertex array's state.
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& cmds = *data.CmdLists[n];
