@@ -79,10 +79,11 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
     Platform::SdlWindow::Options windowOptions;
     windowOptions.hidden = options->screenshot.has_value();
     Platform::SdlWindow window(windowOptions, &log);
-    if (!window.IsOpen()) {
-        err << "tavrilo play: no display to open a window on. Run it under a virtual display with\n"
-               "  xvfb-run -a tavrilo play --screenshot out.png\n"
-               "or without any window with `tavrilo run --headless`.\n";
+    if (!window.IsOpen() || (!options->screenshot && !window.IsOnDisplay())) {
+        err << "tavrilo play: no display to open a window on. Without one, write a frame with\n"
+               "  tavrilo play --screenshot out.png      (or under a virtual display: xvfb-run -a tavrilo "
+               "play)\n"
+               "or run the game without any window with `tavrilo run --headless`.\n";
         return 1;
     }
     Platform::SceneManager scenes;

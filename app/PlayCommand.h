@@ -1,6 +1,7 @@
 // `tavrilo play [--screenshot FILE.png] [--frames N]`: the game in a window. With --screenshot the window
 // stays hidden, N frames (default 30) are drawn with a fixed 1/60 s step, and the last one is written
-// as a PNG. Without a display it says so and how to run without one.
+// as a PNG (this works without a display too, through SDL's offscreen driver). Without a display, plain
+// play says so and how to run without one.
 #pragma once
 
 #include <ostream>

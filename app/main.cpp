@@ -1,4 +1,5 @@
 // The tavrilo executable: one program, subcommands for playing, headless runs and inspection.
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -17,12 +18,9 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        return Tavrilo::App::Inspect("registry", std::cout) ? 0 : 1;
-    }
-    const std::string_view command = argv[1];
+    const std::string_view command = argc < 2 ? "play" : argv[1];
     if (command == "play") {
-        const std::vector<std::string_view> rest(argv + 2, argv + argc);
+        const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
         return Tavrilo::App::Play(rest, std::cout, std::cerr);
     }
     if (command == "inspect" && argc == 3) {

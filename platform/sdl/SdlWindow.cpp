@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <string_view>
+
 #include <SDL.h>
 
 #include "platform/input/PointerDevice.h"
@@ -55,6 +57,15 @@ SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+bool SdlWindow::IsOnDisplay() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (window_ == nullptr || driver == nullptr) {
+        return false;
+    }
+    const std::string_view name(driver);
+    return name != "offscreen" && name != "dummy";
 }
 
 void SdlWindow::RefreshScreenSize() {

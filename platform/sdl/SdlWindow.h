@@ -36,6 +36,9 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool IsOpen() const { return window_ != nullptr; }
+    // Whether the window reaches a screen; without a display SDL falls back to an offscreen driver that
+    // still renders (screenshots work) but shows nothing.
+    bool IsOnDisplay() const;
     // The drawable's size in physical pixels, updated by PollEvents.
     const Screen& GetScreen() const { return screen_; }
 
