@@ -6,11 +6,17 @@
 namespace Platform {
 
 class Log;
+class PointerDevice;
 class SceneManager;
+struct Screen;
 
 struct Services {
     SceneManager* scenes = nullptr;
     Log* log = nullptr;
+    // The primary pointer the game's input actions bind to (window events or a script feed it).
+    PointerDevice* pointer = nullptr;
+    // The drawable's size in pixels (the window's, or the portrait default headless).
+    const Screen* screen = nullptr;
 };
 
 } // namespace Platform

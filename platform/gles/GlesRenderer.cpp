@@ -14,6 +14,20 @@ namespace Platform {
 namespace {
 
 constexpr float OPAQUE_ALPHA = 0.999f;
+// Shadows cover the ground this far along the view when the camera does not look down at it.
+constexpr float FOCUS_DISTANCE = 20.0f;
+constexpr float SHADOW_TEXEL = 1.0f / 2048.0f;
+
+// Where the camera looks at the ground plane y = 0.
+Vec3 GroundFocus(const Camera& camera) {
+    const SceneObject& o = camera.GetSceneObject();
+    const Vec3 forward = o.Forward();
+    float t = FOCUS_DISTANCE;
+    if (forward.y < -0.05f) {
+        t = std::min(-o.Position().y / forward.y, 3.0f * FOCUS_DISTANCE);
+    }
+    return o.Position() + forward * t;
+}
 
 Mat4 WorldMatrix(const SceneObject& o) {
     return Mat4::TRS(o.Position(), o.Rotation(), o.LossyScale());
@@ -23,19 +37,38 @@ Mat4 WorldMatrix(const SceneObject& o) {
 
 GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
     : screen_(&screen), log_(log), lit_("lit", GlesShaders::LIT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
-      view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log),
+      view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log), shadows_(log),
       views_(std::make_unique<GlesViewBatch>(view_.Id())),
       overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
 
 GlesRenderer::~GlesRenderer() = default;
 
-void GlesRenderer::SetLight(const SceneManager& scenes) {
-    glUseProgram(lit_.Id());
+void GlesRenderer::SetLight(const SceneManager& scenes, const Camera& camera,
+                            const std::vector<DrawItem>& items) {
     const DirectionalLight* sun = scenes.FindObjectOfType<DirectionalLight>();
+    // Without a light, surfaces are lit from above and a little in front, with no shadows.
+    const Vec3 dir = sun != nullptr ? sun->GetSceneObject().Forward() : Vec3{0.3f, -1.0f, 0.5f}.Normalized();
+    const bool shadowed = sun != nullptr && sun->shadows && shadows_.IsValid();
+    if (shadowed) {
+        shadows_.Begin(dir, GroundFocus(camera));
+        for (const DrawItem& item : items) {
+            if (item.renderer->castShadows && item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
+                glBindVertexArray(item.mesh->vao);
+                shadows_.DrawCaster(WorldMatrix(item.renderer->GetSceneObject()), item.mesh->indexCount);
+            }
+        }
+        shadows_.End(screen_->width, screen_->height);
+    }
+    glUseProgram(lit_.Id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    glUniform1f(lit_.Uniform("uShadowStrength"), shadowed ? sun->shadowStrength : 0.0f);
+    glUniform1f(lit_.Uniform("uShadowTexel"), SHADOW_TEXEL);
+    glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.ShadowMatrix().m.data());
     DirectionalLight fallback;
     const DirectionalLight& l = sun != nullptr ? *sun : fallback;
-    // Without a light, surfaces are lit from above and a little in front.
-    const Vec3 dir = sun != nullptr ? sun->GetSceneObject().Forward() : Vec3{0.3f, -1.0f, 0.5f}.Normalized();
     glUniform3f(lit_.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
     glUniform3f(lit_.Uniform("uLightColor"), l.color.r * l.intensity, l.color.g * l.intensity,
                 l.color.b * l.intensity);
@@ -85,22 +118,25 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     glViewport(0, 0, screen_->width, screen_->height);
     Camera* camera = Camera::Main(scenes);
     const Color clear = camera != nullptr ? camera->clearColor : Color::Black();
+    // Triangles wound with Cross(b - a, c - a) outwards come out clockwise on screen in this left-handed
+    // world.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    std::vector<DrawItem> items;
+    if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
+        camera->SetPixelSize(screen_->width, screen_->height);
+        items = CollectMeshes(scenes, *camera);
+        SetLight(scenes, *camera, items);
+    }
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
-        camera->SetPixelSize(screen_->width, screen_->height);
         const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
-        SetLight(scenes);
         glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
-        // Triangles wound with Cross(b - a, c - a) outwards come out clockwise on screen in this
-        // left-handed world.
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
         glCullFace(GL_BACK);
-        glDisable(GL_BLEND);
-        std::vector<DrawItem> items = CollectMeshes(scenes, *camera);
         std::vector<DrawItem> seeThrough;
         for (const DrawItem& item : items) {
             if (item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {

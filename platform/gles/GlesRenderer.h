@@ -1,6 +1,7 @@
-// The OpenGL ES 3 renderer. A frame: clear to the main camera's colour; draw opaque mesh renderers lit by
-// the first directional light; draw see-through meshes back to front, then the flat views; then the UI
-// canvases through the overlay. Needs a current GLES 3 context for its whole life.
+// The OpenGL ES 3 renderer. A frame: render the sun's shadow map from the opaque casters; clear to the main
+// camera's colour; draw opaque mesh renderers lit by the first directional light; draw see-through meshes
+// back to front, then the flat views; then the UI canvases through the overlay. Needs a current GLES 3
+// context for its whole life.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "platform/gles/GlesMeshCache.h"
 #include "platform/gles/GlesProgram.h"
+#include "platform/gles/GlesShadowMap.h"
 #include "platform/gles/GlesUiOverlay.h"
 #include "platform/gles/GlesViewBatch.h"
 #include "platform/render/IRenderer.h"
@@ -37,7 +39,8 @@ private:
         float depth;
     };
 
-    void SetLight(const SceneManager& scenes);
+    // Sets the sun's uniforms and renders its shadow map from the casters among items.
+    void SetLight(const SceneManager& scenes, const Camera& camera, const std::vector<DrawItem>& items);
     std::vector<DrawItem> CollectMeshes(const SceneManager& scenes, const Camera& camera);
     void DrawMesh(const DrawItem& item);
 
@@ -46,6 +49,7 @@ private:
     GlesProgram lit_;
     GlesProgram view_;
     GlesMeshCache meshes_;
+    GlesShadowMap shadows_;
     std::unique_ptr<GlesViewBatch> views_;
     std::unique_ptr<GlesUiOverlay> overlay_;
     int drawnMeshes_ = 0;

@@ -4,7 +4,8 @@
 namespace Platform::GlesShaders {
 
 // Lit meshes: a sky/ground ambient by the normal's height, a wrapped diffuse term from the sun (soft on the
-// shadow side, so shapes read on a small screen) and the emission colour added on top. The two terms are
+// shadow side, so shapes read on a small screen), cut by the sun's shadow map, and the emission colour
+// added on top. The two terms are
 // weighted so that a surface facing a sun high in the sky comes out at about its own colour.
 inline constexpr const char* LIT_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -12,16 +13,24 @@ layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
+out vec4 vShadow;
 void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
 }
 )";
 
 inline constexpr const char* LIT_FRAGMENT = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vNormal;
+in vec4 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
 uniform vec4 uColor;
 uniform vec4 uEmission;
 uniform float uLit;
@@ -30,9 +39,21 @@ uniform vec3 uLightColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 out vec4 fragColor;
+// 1 where the sun reaches the surface, 0 in full shadow; four taps soften the edge.
+float Sunlit() {
+    vec3 s = vShadow.xyz / vShadow.w;
+    if (uShadowStrength <= 0.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) {
+        return 1.0;
+    }
+    float z = s.z - 0.002;
+    float t = uShadowTexel;
+    float sum = texture(uShadowMap, vec3(s.xy + vec2(-t, -t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, -t), z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(-t, t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, t), z));
+    return mix(1.0, sum * 0.25, uShadowStrength);
+}
 void main() {
     vec3 n = normalize(vNormal);
-    float wrapped = max((dot(n, -uLightDirection) + 0.25) / 1.25, 0.0);
+    float wrapped = max((dot(n, -uLightDirection) + 0.25) / 1.25, 0.0) * Sunlit();
     vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
     vec3 light = mix(vec3(1.0), ambient * 0.65 + uLightColor * (wrapped * 0.85), uLit);
     fragColor = vec4(uColor.rgb * light + uEmission.rgb, uColor.a);

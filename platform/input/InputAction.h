@@ -23,7 +23,6 @@ struct InputContext {
     bool pressed = false;
 
     Vec2 ReadVec2() const { return value; }
-    bool ReadButton() const { return pressed; }
 };
 
 class InputAction {

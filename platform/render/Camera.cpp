@@ -27,8 +27,7 @@ float Camera::Aspect() const {
 
 Mat4 Camera::ViewMatrix() const {
     const SceneObject& o = GetSceneObject();
-    const Quat inv = o.Rotation().Inverse();
-    return Mat4::Rotation(inv) * Mat4::Translation(-o.Position());
+    return Mat4::View(o.Position(), o.Rotation());
 }
 
 Mat4 Camera::ProjectionMatrix() const {

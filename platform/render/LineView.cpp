@@ -14,10 +14,6 @@ void LineView::SetPosition(int index, Vec3 position) {
     }
 }
 
-Vec3 LineView::GetPosition(int index) const {
-    return index >= 0 && index < PositionCount() ? positions[static_cast<std::size_t>(index)] : Vec3{};
-}
-
 std::vector<Vec3> LineView::WorldPositions() const {
     if (useWorldSpace) {
         return positions;

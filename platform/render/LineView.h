@@ -31,7 +31,6 @@ public:
     void SetPositionCount(int count);
     // Sets point i; an index outside the points is ignored.
     void SetPosition(int index, Vec3 position);
-    Vec3 GetPosition(int index) const;
     // The points in world space.
     std::vector<Vec3> WorldPositions() const;
 };

@@ -77,6 +77,10 @@ Mat4 Mat4::Orthographic(float left, float right, float bottom, float top, float 
     return r;
 }
 
+Mat4 Mat4::View(Vec3 position, Quat rotation) {
+    return Rotation(rotation.Inverse()) * Translation(-position);
+}
+
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;
     for (int c = 0; c < 4; ++c) {
@@ -100,12 +104,6 @@ Vec3 Mat4::TransformPoint(Vec3 p) const {
         return {x, y, z};
     }
     return {x / w, y / w, z / w};
-}
-
-Vec3 Mat4::TransformVector(Vec3 v) const {
-    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z,
-            At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
-            At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 
 float Mat4::TransformW(Vec3 p) const {

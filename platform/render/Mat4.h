@@ -21,8 +21,10 @@ struct Mat4 {
     static Mat4 TRS(Vec3 position, Quat rotation, Vec3 scale);
     // Left-handed perspective with a vertical field of view in degrees.
     static Mat4 Perspective(float fovYDeg, float aspect, float nearZ, float farZ);
-    // Left-handed orthographic box.
+    // Left-handed orthographic box (the sun's shadow view).
     static Mat4 Orthographic(float left, float right, float bottom, float top, float nearZ, float farZ);
+    // World to view space for an eye at position turned by rotation (left-handed, z forward).
+    static Mat4 View(Vec3 position, Quat rotation);
 
     float& At(int row, int column) { return m[static_cast<std::size_t>(column * 4 + row)]; }
     float At(int row, int column) const { return m[static_cast<std::size_t>(column * 4 + row)]; }
@@ -30,8 +32,6 @@ struct Mat4 {
     Mat4 operator*(const Mat4& o) const;
     // Point with w = 1, divided by the resulting w when it is not 1.
     Vec3 TransformPoint(Vec3 p) const;
-    // Direction with w = 0.
-    Vec3 TransformVector(Vec3 v) const;
     // The homogeneous w of a transformed point (view depth for a perspective projection).
     float TransformW(Vec3 p) const;
     // General inverse; a singular matrix gives the identity.

@@ -32,10 +32,6 @@ void Material::SetColor(std::string_view name, Color value) {
     }
 }
 
-bool Material::HasFloat(std::string_view name) const {
-    return Find(floats, name) != floats.end();
-}
-
 float Material::GetFloat(std::string_view name) const {
     const auto it = Find(floats, name);
     return it != floats.end() ? it->value : 0.0f;

@@ -51,7 +51,6 @@ public:
     Color GetColor(std::string_view name) const;
     // Sets the colour, adding the property when it is missing.
     void SetColor(std::string_view name, Color value);
-    bool HasFloat(std::string_view name) const;
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 };

@@ -29,7 +29,6 @@ public:
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
-    int ListenerCount() const { return static_cast<int>(listeners_.size()); }
     // Calls every listener; the list is copied first, so a listener may replace the listeners.
     void Click();
 

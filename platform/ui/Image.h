@@ -7,9 +7,9 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/LayoutRect.h"
-#include "platform/render/Sprite.h"
 
 namespace Platform {
 

@@ -13,24 +13,11 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Rect.h"
 
 namespace Platform {
 
 class Camera;
-
-// An axis-aligned rectangle: the corner with the smallest coordinates and the size.
-struct Rect {
-    Vec2 min;
-    Vec2 size;
-
-    float Width() const { return size.x; }
-    float Height() const { return size.y; }
-    Vec2 Max() const { return min + size; }
-    Vec2 Center() const { return min + size * 0.5f; }
-    bool Contains(Vec2 p) const {
-        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-};
 
 class LayoutRect final : public Behaviour {
     PLATFORM_BEHAVIOUR(LayoutRect)

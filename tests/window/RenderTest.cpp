@@ -1,6 +1,7 @@
 #include <set>
 
 #include "WindowFixture.h"
+#include "platform/render/DirectionalLight.h"
 
 using Platform::Vec3;
 
@@ -69,4 +70,23 @@ TEST_F(RenderTest, AnEmptySceneClearsToTheCameraColour) {
     EXPECT_NEAR(c.r, 1.0f, 0.01f);
     EXPECT_NEAR(c.g, 0.0f, 0.01f);
     EXPECT_NEAR(c.b, 1.0f, 0.01f);
+}
+
+TEST_F(RenderTest, PropsCastShadowsOnTheGround) {
+    auto* sun = scenes.FindObjectOfType<Platform::DirectionalLight>();
+    ASSERT_NE(sun, nullptr);
+    // A sun behind the house, so that its shadow falls towards the camera, in plain view.
+    sun->GetSceneObject().SetRotation(Platform::Quat::Euler(50.0f, 160.0f, 0.0f));
+    RenderAndRead();
+    const Vec3 d = sun->GetSceneObject().Forward();
+    const Vec3 roof = demo.house->TransformPoint({0, 2.6f, 0});
+    const Vec3 shadowed = roof + d * (-roof.y / d.y);
+    const Rgb shade = AtWorld(shadowed);
+    const Rgb open = AtWorld({0.0f, 0.0f, -3.0f});
+    EXPECT_GT(shade.g, shade.r) << "the shadow falls on grass";
+    EXPECT_LT(shade.Luminance(), open.Luminance() * 0.85f);
+
+    sun->shadows = false;
+    RenderAndRead();
+    EXPECT_NEAR(AtWorld(shadowed).Luminance(), open.Luminance(), 0.06f);
 }
