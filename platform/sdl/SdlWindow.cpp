@@ -45,7 +45,7 @@ SdlWindow::SdlWindow(const Options& options, Log* log) : log_(log) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(1);
-    SDL_StartTextInput();
+    SDL_StopTextInput();
     RefreshScreenSize();
 }
 
@@ -53,7 +53,6 @@ SdlWindow::~SdlWindow() {
     if (window_ == nullptr) {
         return;
     }
-    SDL_StopTextInput();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -93,6 +92,15 @@ void SdlWindow::PollEvents(PointerDevice& pointer, UiEventSystem* ui) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         Handle(event, pointer, ui);
+    }
+    // Keyboard text (the on-screen keyboard on a phone) only while a text field has the focus.
+    const bool wantsText = ui != nullptr && ui->FocusedInput() != nullptr;
+    if (wantsText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wantsText) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
     }
 }
 

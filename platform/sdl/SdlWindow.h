@@ -47,7 +47,7 @@ public:
     std::function<void()> onQuit;
 
     // Delivers every pending event: pointer events to pointer (and so to the game's actions and the UI),
-    // text to ui when it is given.
+    // text to ui when it is given; keyboard text is on while one of ui's fields has the focus.
     void PollEvents(PointerDevice& pointer, UiEventSystem* ui);
     bool QuitRequested() const { return quitRequested_; }
     // Shows the frame drawn since the last call.

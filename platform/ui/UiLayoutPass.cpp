@@ -5,6 +5,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace Platform {
 
@@ -71,6 +72,9 @@ void UiLayoutPass::Visit(SceneObject& object, Inherited inherited, const Camera*
         e.blocksRaycasts = inherited.blocksRaycasts;
         e.canvasIndex = canvasIndex;
         out.push_back(e);
+    }
+    if (auto* group = object.GetBehaviour<LayoutGroup>(); group != nullptr && group->enabled) {
+        group->Arrange();
     }
     for (int c = 0; c < object.ChildCount(); ++c) {
         Visit(*object.Child(c), inherited, camera, canvasIndex, out);

@@ -1,6 +1,7 @@
 // Lays out every active canvas and lists its elements in drawing order. A canvas is pinned to the world
 // origin with unit scale and sized to the screen; under it, objects with a layout rectangle are laid out
-// parents first (anchors, moves by code, world targets), and each becomes one element with its screen
+// parents first (anchors, moves by code, world targets; a layout group arranges its children before they
+// are laid out), and each becomes one element with its screen
 // corners and the combined settings of the canvas groups above it. The renderer draws the list in order;
 // the UI event system hit-tests it back to front.
 #pragma once

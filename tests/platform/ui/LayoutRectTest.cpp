@@ -4,6 +4,7 @@
 #include "UiFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
 
 using Platform::LayoutRect;
 using Platform::Vec2;
@@ -110,4 +111,32 @@ TEST_F(LayoutRectTest, ScaledObjectsScaleTheirScreenCorners) {
     const auto elements = Layout();
     EXPECT_NEAR(elements.back().bounds.Width(), 40.0f, 1e-3f);
     EXPECT_NEAR(elements.back().bounds.min.x, 80.0f, 1e-3f);
+}
+
+TEST_F(LayoutRectTest, LayoutGroupsStackActiveChildrenInChildOrder) {
+    LayoutRect& panel = AddRect(canvasObject, "panel", {0, 0}, {0, 0}, {200, 300}, {0, 0}, {0, 0});
+    auto& group = panel.GetSceneObject().AddBehaviour<Platform::LayoutGroup>();
+    group.spacing = {10, 5};
+    group.padding = {4, 6};
+    LayoutRect& a = AddRect(panel.GetSceneObject(), "a", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 20});
+    LayoutRect& hidden = AddRect(panel.GetSceneObject(), "hidden", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 20});
+    hidden.GetSceneObject().SetActive(false);
+    LayoutRect& b = AddRect(panel.GetSceneObject(), "b", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 30});
+    Layout();
+    // Vertical from the top: a's top edge 6 below the panel's top (300), b 5 below a.
+    ExpectNear(a.GetSceneObject().Position(), {4 + 25, 300 - 6 - 10, 0});
+    ExpectNear(b.GetSceneObject().Position(), {4 + 30, 300 - 6 - 20 - 5 - 15, 0});
+
+    group.direction = Platform::LayoutGroup::Direction::Horizontal;
+    b.GetSceneObject().SetAsFirstSibling();
+    Layout();
+    ExpectNear(b.GetSceneObject().Position(), {4 + 30, 300 - 6 - 15, 0});
+    ExpectNear(a.GetSceneObject().Position(), {4 + 60 + 10 + 25, 300 - 6 - 10, 0});
+
+    group.direction = Platform::LayoutGroup::Direction::Grid;
+    group.columns = 1;
+    group.cellSize = {40, 40};
+    Layout();
+    ExpectNear(a.GetSceneObject().Position(), {4 + 20, 300 - 6 - 40 - 5 - 20, 0});
+    EXPECT_FLOAT_EQ(a.GetRect().Width(), 40.0f);
 }
