@@ -1,4 +1,5 @@
 // The tavrilo executable: one program, subcommands for playing, headless runs and inspection.
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -6,12 +7,14 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Inspect.h"
+#include "app/PlayCommand.h"
 
 namespace {
 
 int Usage() {
     std::cerr
-        << "usage: tavrilo inspect registry|groups|roster|events\n"
+        << "usage: tavrilo play [--screenshot FILE.png] [--frames N]\n"
+           "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
            "                   [--input FILE] [--trace-events] [--summary-json FILE]\n";
     return 2;
@@ -20,10 +23,11 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        return Tavrilo::App::Inspect("registry", std::cout) ? 0 : 1;
+    const std::string_view command = argc < 2 ? "play" : argv[1];
+    if (command == "play") {
+        const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
+        return Tavrilo::App::Play(rest, std::cout, std::cerr);
     }
-    const std::string_view command = argv[1];
     if (command == "inspect" && argc == 3) {
         if (Tavrilo::App::Inspect(argv[2], std::cout)) {
             return 0;

@@ -29,16 +29,21 @@ function(tavrilo_add_executable name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# tavrilo_add_test(<name> SOURCES ... [DEPS ...]): one GoogleTest executable, its cases discovered by ctest.
-# Discovery runs before each test (PRE_TEST) so that cross builds discover through the emulator at test time.
+# tavrilo_add_test(<name> SOURCES ... [DEPS ...] [WRAPPER cmd...] [TEST_PROPERTIES ...]): one GoogleTest
+# executable, its cases discovered by ctest. Discovery runs before each test (PRE_TEST) so that cross builds
+# discover through the emulator at test time. WRAPPER runs discovery and tests through a command (for
+# example a virtual display); TEST_PROPERTIES are added to every discovered case.
 function(tavrilo_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WRAPPER;TEST_PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     _tavrilo_common(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(ARG_WRAPPER)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_WRAPPER}")
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "TAVRILO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "TAVRILO_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${ARG_TEST_PROPERTIES})
 endfunction()
 
 # tavrilo_add_bench(<name> SOURCES ... [DEPS ...])

@@ -8,10 +8,12 @@ namespace Platform {
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
+class PointerDevice;
 class PreferenceStore;
 class Random;
 class RoutineScheduler;
 class SceneManager;
+struct Screen;
 class Time;
 
 struct Services {
@@ -28,6 +30,10 @@ struct Services {
     // Attached to scenes (PhysicsWorld::Attach, NavigationWorld::Attach) so behaviours register there.
     PhysicsWorld* physics = nullptr;
     NavigationWorld* navigation = nullptr;
+    // The primary pointer the game's input actions bind to (window events or a script feed it).
+    PointerDevice* pointer = nullptr;
+    // The drawable's size in pixels (the window's, or the portrait default headless).
+    const Screen* screen = nullptr;
 };
 
 } // namespace Platform

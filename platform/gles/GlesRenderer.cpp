@@ -1,0 +1,189 @@
+#include "platform/gles/GlesRenderer.h"
+
+#include <algorithm>
+
+#include "platform/gles/GlesShaders.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Platform {
+
+namespace {
+
+constexpr float OPAQUE_ALPHA = 0.999f;
+// Shadows cover the ground this far along the view when the camera does not look down at it.
+constexpr float FOCUS_DISTANCE = 20.0f;
+constexpr float SHADOW_TEXEL = 1.0f / 2048.0f;
+
+// Where the camera looks at the ground plane y = 0.
+Vec3 GroundFocus(const Camera& camera) {
+    const SceneObject& o = camera.GetSceneObject();
+    const Vec3 forward = o.Forward();
+    float t = FOCUS_DISTANCE;
+    if (forward.y < -0.05f) {
+        t = std::min(-o.Position().y / forward.y, 3.0f * FOCUS_DISTANCE);
+    }
+    return o.Position() + forward * t;
+}
+
+Mat4 WorldMatrix(const SceneObject& o) {
+    return Mat4::TRS(o.Position(), o.Rotation(), o.LossyScale());
+}
+
+} // namespace
+
+GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
+    : screen_(&screen), log_(log), lit_("lit", GlesShaders::LIT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
+      view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log), shadows_(log),
+      views_(std::make_unique<GlesViewBatch>(view_.Id())),
+      overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
+
+GlesRenderer::~GlesRenderer() = default;
+
+void GlesRenderer::SetLight(const SceneManager& scenes, const Camera& camera,
+                            const std::vector<DrawItem>& items) {
+    const DirectionalLight* sun = scenes.FindObjectOfType<DirectionalLight>();
+    // Without a light, surfaces are lit from above and a little in front, with no shadows.
+    const Vec3 dir = sun != nullptr ? sun->GetSceneObject().Forward() : Vec3{0.3f, -1.0f, 0.5f}.Normalized();
+    const bool shadowed = sun != nullptr && sun->shadows && shadows_.IsValid();
+    if (shadowed) {
+        shadows_.Begin(dir, GroundFocus(camera));
+        for (const DrawItem& item : items) {
+            if (item.renderer->castShadows && item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
+                glBindVertexArray(item.mesh->vao);
+                shadows_.DrawCaster(WorldMatrix(item.renderer->GetSceneObject()), item.mesh->indexCount);
+            }
+        }
+        shadows_.End(screen_->width, screen_->height);
+    }
+    glUseProgram(lit_.Id());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    glUniform1f(lit_.Uniform("uShadowStrength"), shadowed ? sun->shadowStrength : 0.0f);
+    glUniform1f(lit_.Uniform("uShadowTexel"), SHADOW_TEXEL);
+    glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.ShadowMatrix().m.data());
+    DirectionalLight fallback;
+    const DirectionalLight& l = sun != nullptr ? *sun : fallback;
+    glUniform3f(lit_.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
+    glUniform3f(lit_.Uniform("uLightColor"), l.color.r * l.intensity, l.color.g * l.intensity,
+                l.color.b * l.intensity);
+    glUniform3f(lit_.Uniform("uSkyColor"), l.ambientSkyColor.r, l.ambientSkyColor.g, l.ambientSkyColor.b);
+    glUniform3f(lit_.Uniform("uGroundColor"), l.ambientGroundColor.r, l.ambientGroundColor.g,
+                l.ambientGroundColor.b);
+}
+
+std::vector<GlesRenderer::DrawItem> GlesRenderer::CollectMeshes(const SceneManager& scenes,
+                                                                const Camera& camera) {
+    std::vector<DrawItem> items;
+    const Mat4 view = camera.ViewMatrix();
+    for (const MeshRenderer* r : scenes.FindObjectsOfType<MeshRenderer>()) {
+        const SceneObject& o = r->GetSceneObject();
+        const MeshFilter* filter = o.GetBehaviour<MeshFilter>();
+        if (filter == nullptr) {
+            continue;
+        }
+        const GlesMeshCache::GpuMesh* mesh = filter->GetMesh() != nullptr
+                                                 ? meshes_.ForMesh(*filter->GetMesh())
+                                                 : meshes_.ForShape(filter->shape);
+        if (mesh != nullptr) {
+            items.push_back({r, mesh, view.TransformPoint(o.Position()).z});
+        }
+    }
+    return items;
+}
+
+void GlesRenderer::DrawMesh(const DrawItem& item) {
+    const MeshRenderer& r = *item.renderer;
+    const SceneObject& o = r.GetSceneObject();
+    const Mat4 model = WorldMatrix(o);
+    const Color c = r.EffectiveColor("_Color");
+    const Color e = r.EffectiveColor("_EmissionColor");
+    glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, model.m.data());
+    glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, model.NormalMatrix().data());
+    glUniform4f(lit_.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4f(lit_.Uniform("uEmission"), e.r, e.g, e.b, e.a);
+    glUniform1f(lit_.Uniform("uLit"), r.GetMaterial().lit ? 1.0f : 0.0f);
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawnMeshes_;
+}
+
+void GlesRenderer::RenderFrame(const SceneManager& scenes) {
+    drawnMeshes_ = 0;
+    glViewport(0, 0, screen_->width, screen_->height);
+    Camera* camera = Camera::Main(scenes);
+    const Color clear = camera != nullptr ? camera->clearColor : Color::Black();
+    // Triangles wound with Cross(b - a, c - a) outwards come out clockwise on screen in this left-handed
+    // world.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    std::vector<DrawItem> items;
+    if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
+        camera->SetPixelSize(screen_->width, screen_->height);
+        items = CollectMeshes(scenes, *camera);
+        SetLight(scenes, *camera, items);
+    }
+    glDepthMask(GL_TRUE);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
+        const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        std::vector<DrawItem> seeThrough;
+        for (const DrawItem& item : items) {
+            if (item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
+                DrawMesh(item);
+            } else {
+                seeThrough.push_back(item);
+            }
+        }
+        std::sort(seeThrough.begin(), seeThrough.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& item : seeThrough) {
+            DrawMesh(item);
+        }
+        glDisable(GL_CULL_FACE);
+        views_->Gather(scenes, *camera);
+        views_->Draw(viewProjection);
+        glDepthMask(GL_TRUE);
+        glBindVertexArray(0);
+    }
+    overlay_->Render(scenes, camera);
+}
+
+std::vector<unsigned char> GlesRenderer::ReadPixels(int& width, int& height) {
+    width = screen_->width;
+    height = screen_->height;
+    std::vector<unsigned char> bottomUp(static_cast<std::size_t>(width * height * 4));
+    // Only an error of the read itself counts.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) {
+        width = 0;
+        height = 0;
+        return {};
+    }
+    std::vector<unsigned char> topDown(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
+                    topDown.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<std::size_t>(height - 1 - y) * row));
+    }
+    return topDown;
+}
+
+} // namespace Platform

@@ -1,0 +1,58 @@
+// The OpenGL ES 3 renderer. A frame: render the sun's shadow map from the opaque casters; clear to the main
+// camera's colour; draw opaque mesh renderers lit by the first directional light; draw see-through meshes
+// back to front, then the flat views; then the UI canvases through the overlay. Needs a current GLES 3
+// context for its whole life.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/gles/GlesMeshCache.h"
+#include "platform/gles/GlesProgram.h"
+#include "platform/gles/GlesShadowMap.h"
+#include "platform/gles/GlesUiOverlay.h"
+#include "platform/gles/GlesViewBatch.h"
+#include "platform/render/IRenderer.h"
+#include "platform/render/Screen.h"
+
+namespace Platform {
+
+class Camera;
+class Log;
+class MeshRenderer;
+
+class GlesRenderer final : public IRenderer {
+public:
+    GlesRenderer(const Screen& screen, Log* log);
+    ~GlesRenderer() override;
+
+    void RenderFrame(const SceneManager& scenes) override;
+    std::vector<unsigned char> ReadPixels(int& width, int& height) override;
+
+    // Number of mesh renderers drawn in the last frame.
+    int DrawnMeshes() const { return drawnMeshes_; }
+
+private:
+    struct DrawItem {
+        const MeshRenderer* renderer;
+        const GlesMeshCache::GpuMesh* mesh;
+        float depth;
+    };
+
+    // Sets the sun's uniforms and renders its shadow map from the casters among items.
+    void SetLight(const SceneManager& scenes, const Camera& camera, const std::vector<DrawItem>& items);
+    std::vector<DrawItem> CollectMeshes(const SceneManager& scenes, const Camera& camera);
+    void DrawMesh(const DrawItem& item);
+
+    const Screen* screen_;
+    Log* log_;
+    GlesProgram lit_;
+    GlesProgram view_;
+    GlesMeshCache meshes_;
+    GlesShadowMap shadows_;
+    std::unique_ptr<GlesViewBatch> views_;
+    std::unique_ptr<GlesUiOverlay> overlay_;
+    int drawnMeshes_ = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,123 @@
+// GLSL ES 3.00 sources of the renderer's programs.
+#pragma once
+
+namespace Platform::GlesShaders {
+
+// Lit meshes: a sky/ground ambient by the normal's height, a wrapped diffuse term from the sun (soft on the
+// shadow side, so shapes read on a small screen), cut by the sun's shadow map, and the emission colour
+// added on top. The two terms are
+// weighted so that a surface facing a sun high in the sky comes out at about its own colour.
+inline constexpr const char* LIT_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
+out vec3 vNormal;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* LIT_FRAGMENT = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec4 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform float uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+out vec4 fragColor;
+// 1 where the sun reaches the surface, 0 in full shadow; four taps soften the edge.
+float Sunlit() {
+    vec3 s = vShadow.xyz / vShadow.w;
+    if (uShadowStrength <= 0.0 || any(lessThan(s, vec3(0.0))) || any(greaterThan(s, vec3(1.0)))) {
+        return 1.0;
+    }
+    float z = s.z - 0.002;
+    float t = uShadowTexel;
+    float sum = texture(uShadowMap, vec3(s.xy + vec2(-t, -t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, -t), z)) +
+                texture(uShadowMap, vec3(s.xy + vec2(-t, t), z)) + texture(uShadowMap, vec3(s.xy + vec2(t, t), z));
+    return mix(1.0, sum * 0.25, uShadowStrength);
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    float wrapped = max((dot(n, -uLightDirection) + 0.25) / 1.25, 0.0) * Sunlit();
+    vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+    vec3 light = mix(vec3(1.0), ambient * 0.65 + uLightColor * (wrapped * 0.85), uLit);
+    fragColor = vec4(uColor.rgb * light + uEmission.rgb, uColor.a);
+}
+)";
+
+// Flat views: colour per vertex, with a shape cut out of the quad by its texture coordinates
+// (0 square, 1 circle, 2 rounded square, 3 diamond).
+inline constexpr const char* VIEW_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aShape;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+out vec2 vUv;
+flat out int vShape;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    vShape = int(aShape + 0.5);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* VIEW_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in vec2 vUv;
+flat in int vShape;
+out vec4 fragColor;
+void main() {
+    vec2 d = vUv * 2.0 - 1.0;
+    if (vShape == 1 && dot(d, d) > 1.0) discard;
+    if (vShape == 2 && length(max(abs(d) - 0.7, 0.0)) > 0.3) discard;
+    if (vShape == 3 && abs(d.x) + abs(d.y) > 1.0) discard;
+    fragColor = vColor;
+}
+)";
+
+// The UI overlay: textured, coloured 2D triangles in pixels.
+inline constexpr const char* UI_VERTEX = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* UI_FRAGMENT = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+} // namespace Platform::GlesShaders

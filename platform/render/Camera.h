@@ -1,0 +1,61 @@
+// The perspective camera. It looks along its object's forward axis (+z) with the object's up as up; screen
+// points are pixels from the bottom-left corner with y up and z the depth in world units along the view
+// direction. The pixel size follows the screen (UpdateScreenLayout sets it every frame).
+#pragma once
+
+#include <string_view>
+
+#include "platform/math/Color.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Vec3.h"
+#include "platform/render/Mat4.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Platform {
+
+class SceneManager;
+
+class Camera final : public Behaviour {
+    PLATFORM_BEHAVIOUR(Camera)
+
+public:
+    // Vertical field of view in degrees.
+    float fieldOfView = 60.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 500.0f;
+    Color clearColor{0.53f, 0.74f, 0.90f, 1.0f};
+    // The main camera is the first active camera with this flag.
+    bool isMain = true;
+
+    template <class V> void Visit(V& v) {
+        v("fieldOfView", fieldOfView);
+        v("nearClipPlane", nearClipPlane);
+        v("farClipPlane", farClipPlane);
+        v("clearColor", clearColor);
+        v("isMain", isMain);
+    }
+
+    // The first active, enabled camera flagged main in the loaded scenes, or null.
+    static Camera* Main(const SceneManager& scenes);
+
+    void SetPixelSize(int width, int height);
+    int PixelWidth() const { return pixelWidth_; }
+    int PixelHeight() const { return pixelHeight_; }
+    float Aspect() const;
+
+    // World to view space (left-handed, z forward).
+    Mat4 ViewMatrix() const;
+    Mat4 ProjectionMatrix() const;
+
+    // Pixels from the bottom left and the depth along the view direction. Points behind the camera come
+    // out mirrored with a negative depth; callers that care test z.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // The ray from the near plane through the screen point (x, y in pixels; z is ignored).
+    Ray ScreenPointToRay(Vec3 screen) const;
+
+private:
+    int pixelWidth_ = 540;
+    int pixelHeight_ = 960;
+};
+
+} // namespace Platform

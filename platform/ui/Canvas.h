@@ -1,0 +1,23 @@
+// The root of a screen-space UI tree. A canvas covers the whole screen: its object stays at the world
+// origin with unit scale, so the world coordinates of everything under it are screen pixels. Canvases draw
+// after the 3D scene, by sort order and then in scene order; inside a canvas, children draw over parents.
+#pragma once
+
+#include "platform/math/Vec2.h"
+#include "platform/scene/Behaviour.h"
+
+namespace Platform {
+
+class Canvas final : public Behaviour {
+    PLATFORM_BEHAVIOUR(Canvas)
+
+public:
+    int sortOrder = 0;
+
+    template <class V> void Visit(V& v) { v("sortOrder", sortOrder); }
+
+    // The screen size in pixels, set by the layout pass before it lays out the children.
+    Vec2 screenSize{540.0f, 960.0f};
+};
+
+} // namespace Platform

@@ -1,0 +1,72 @@
+// A hidden window with a GLES renderer, the demo's scene and pixel reads in screen coordinates (origin at
+// the bottom left). Cases skip when no window can be opened (no display and no xvfb-run).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/DemoScene.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/input/PointerDevice.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ViewSimulation.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/ui/UiEventSystem.h"
+
+struct Rgb {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float Luminance() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+struct WindowFixture : ::testing::Test {
+    Platform::Log log{false};
+    Platform::LogRecorder logged{log};
+    std::unique_ptr<Platform::SdlWindow> window;
+    std::unique_ptr<Platform::GlesRenderer> renderer;
+    Platform::SceneManager scenes;
+    Platform::Scene& scene = scenes.CreateScene("test");
+    Tavrilo::App::DemoScene demo;
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+
+    void SetUp() override {
+        Platform::SdlWindow::Options options;
+        options.hidden = true;
+        window = std::make_unique<Platform::SdlWindow>(options, &log);
+        if (!window->IsOpen()) {
+            GTEST_SKIP() << "no window can be opened here (no display)";
+        }
+        renderer = std::make_unique<Platform::GlesRenderer>(window->GetScreen(), &log);
+    }
+
+    // Steps the scene's views and draws one frame, then reads it back.
+    void RenderAndRead() {
+        scenes.RunPendingStarts();
+        Platform::ViewSimulation::Step(scenes, 1.0f / 60.0f);
+        renderer->RenderFrame(scenes);
+        pixels = renderer->ReadPixels(width, height);
+        ASSERT_EQ(width, window->GetScreen().width);
+        ASSERT_FALSE(pixels.empty());
+    }
+
+    Rgb At(float x, float y) const {
+        const int px = std::clamp(static_cast<int>(x), 0, width - 1);
+        const int row = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+        const std::size_t i =
+            (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) *
+            4;
+        return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
+    }
+
+    Rgb AtWorld(Platform::Vec3 world) const {
+        const Platform::Vec3 s = demo.camera->WorldToScreenPoint(world);
+        return At(s.x, s.y);
+    }
+};
