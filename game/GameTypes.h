@@ -114,7 +114,8 @@ using GameGroups = Kelbrin::TypeList<
     UpgradeCheckerComponentGroup, UpgradeDotPoleShowerComponentGroup, UpgradeDotPoleComponentGroup,
     UpgradeHolderComponentGroup>;
 
-// Builds the component registry from the lists above; later calls change nothing.
+// Builds the component registry from the lists above and registers the behaviour classes content may
+// name; later calls change nothing.
 void InitComponentRegistry();
 
 } // namespace Tavrilo

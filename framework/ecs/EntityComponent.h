@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ecs/ComponentListField.h"
 #include "framework/ecs/Entity.h"
 #include "framework/ecs/IComponent.h"
 #include "platform/scene/Behaviour.h"
@@ -16,9 +17,11 @@ class EntityComponent : public Platform::Behaviour {
 
 public:
     // The components as authored, in authored order; each element is an object of its own class.
-    std::vector<std::unique_ptr<IComponent>> components;
-    // The entity built from this behaviour; null until ToEntity runs.
+    ComponentList components;
+    // The entity built from this behaviour; null until ToEntity runs. Never copied: a copy starts unbuilt.
     Entity* owner = nullptr;
+
+    template <class V> void Visit(V& v) { v("components", components); }
 
     // Builds the entity once and returns it; later calls return the same entity. Returns null when the
     // list holds an empty element (an authoring error: the entity cannot be built).

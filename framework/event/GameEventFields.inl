@@ -23,7 +23,7 @@ KELBRIN_NOTIFICATION(OnUpdateInvoke, "EventInvokerSystem.UpdateEvent",
     const std::shared_ptr<Kelbrin::EventInvokerSystem::UpdateEvent>&)
 KELBRIN_NOTIFICATION(OnRemoveInvoke, "EventInvokerSystem.IEvent",
     const std::shared_ptr<Kelbrin::EventInvokerSystem::IEvent>&)
-KELBRIN_QUERY(OnSpawnEntityFromPool, "EntityComponent", "Entity", Kelbrin::Entity*, Kelbrin::EntityComponent&)
+KELBRIN_QUERY(OnSpawnEntityFromPool, "EntityComponent", "Entity", Kelbrin::Entity*, Kelbrin::EntityComponent*)
 KELBRIN_NOTIFICATION(onChangeSoundFXVolume, "float", float)
 KELBRIN_NOTIFICATION(onChangeBGMVolume, "float", float)
 KELBRIN_NOTIFICATION(onChangeAmbientSoundVolume, "float", float)

@@ -1,14 +1,15 @@
-// A triangle mesh for mesh colliders and navmesh sources. Triangles are wound so that
+// A triangle mesh asset for mesh colliders and navmesh sources. Triangles are wound so that
 // cross(b - a, c - a) points out of the solid (clockwise seen from outside in our left-handed world).
 #pragma once
 
 #include <vector>
 
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Asset.h"
 
 namespace Platform {
 
-struct CollisionMesh {
+struct CollisionMesh final : Asset {
     std::vector<Vec3> vertices;
     // Three vertex indices per triangle.
     std::vector<int> indices;

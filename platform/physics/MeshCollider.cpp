@@ -4,8 +4,8 @@
 
 namespace Platform {
 
-void MeshCollider::SetMesh(std::shared_ptr<const CollisionMesh> mesh) {
-    mesh_ = std::move(mesh);
+void MeshCollider::SetMesh(const CollisionMesh* mesh) {
+    mesh_ = mesh;
     MarkShapeChanged();
 }
 
@@ -17,13 +17,13 @@ void MeshCollider::SetConvex(bool convex) {
 }
 
 void MeshCollider::Validate(FieldIssues& issues) {
-    if (mesh_ == nullptr) {
+    if (!mesh_) {
         issues.push_back({"mesh", "is missing"});
         return;
     }
     if (mesh_->indices.size() % 3 != 0) {
         issues.push_back({"mesh.indices", "count is not a multiple of 3"});
-        mesh_.reset();
+        mesh_ = {};
         return;
     }
     const int vertexCount = static_cast<int>(mesh_->vertices.size());
@@ -32,14 +32,14 @@ void MeshCollider::Validate(FieldIssues& issues) {
         if (index < 0 || index >= vertexCount) {
             issues.push_back({"mesh.indices[" + std::to_string(i) + "]",
                               "index " + std::to_string(index) + " is outside the vertex list"});
-            mesh_.reset();
+            mesh_ = {};
             return;
         }
     }
 }
 
 void MeshCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {
-    g.mesh = mesh_.get();
+    g.mesh = mesh_.Get();
     g.meshScale = worldScale;
     g.convex = convex_;
 }

@@ -2,9 +2,8 @@
 // always its convex hull (the engine cannot simulate a moving concave mesh), as is one marked convex.
 #pragma once
 
-#include <memory>
-
 #include "platform/physics/Collider.h"
+#include "platform/reflect/AssetRef.h"
 
 namespace Platform {
 
@@ -13,8 +12,9 @@ class MeshCollider final : public Collider {
 
 public:
     ColliderShape Shape() const override { return ColliderShape::Mesh; }
-    const std::shared_ptr<const CollisionMesh>& Mesh() const { return mesh_; }
-    void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
+    // The mesh asset, or null when none is set or it failed validation.
+    const CollisionMesh* Mesh() const { return mesh_.Get(); }
+    void SetMesh(const CollisionMesh* mesh);
     bool IsConvex() const { return convex_; }
     void SetConvex(bool convex);
 
@@ -30,7 +30,7 @@ protected:
     void FillShape(ColliderGeometry& g, Vec3 worldScale) const override;
 
 private:
-    std::shared_ptr<const CollisionMesh> mesh_;
+    AssetRef<CollisionMesh> mesh_;
     bool convex_ = false;
 };
 

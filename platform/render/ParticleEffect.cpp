@@ -23,7 +23,7 @@ void ParticleEffect::OnEnable() {
 
 void ParticleEffect::Play() {
     if (!playing_) {
-        rng_ = seed == 0 ? 1u : seed;
+        rng_ = seed == 0 ? 1u : static_cast<std::uint32_t>(seed);
     }
     playing_ = true;
     elapsed_ = 0.0f;

@@ -65,7 +65,7 @@ public:
     float gravityModifier = 0.0f;
     SimulationSpace simulationSpace = SimulationSpace::World;
     int maxParticles = 200;
-    std::uint32_t seed = 1;
+    std::int32_t seed = 1;
 
     template <class V> void Visit(V& v) {
         v("duration", duration);

@@ -17,6 +17,7 @@ class SpriteView final : public Behaviour {
 public:
     enum class MaskInteraction { None, VisibleInsideMask };
 
+    // Set in code: sprites are not assets the reflection can name yet.
     const Sprite* sprite = nullptr;
     Color color = Color::White();
     Vec2 size{1.0f, 1.0f};
@@ -26,7 +27,6 @@ public:
     int sortingOrder = 0;
 
     template <class V> void Visit(V& v) {
-        v("sprite", sprite);
         v("color", color);
         v("size", size);
         v("pivot", pivot);

@@ -1,11 +1,16 @@
 // A scene behaviour: a script component on a scene object that the platform calls. Lifecycle, in order:
 // Awake (first activation in a loaded scene) -> OnEnable -> Start (before the first frame update) ->
-// Update / FixedUpdate while active -> OnDisable -> OnDestroy (only if Awake ran).
+// Update / FixedUpdate while active -> OnDisable -> OnDestroy (only if Awake ran). A behaviour lists its
+// authored fields once, in a member template Visit(V& v) calling v("contentName", member); loading,
+// copying and inspection reach them through Accept.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/reflect/FieldVisitor.h"
 #include "platform/scene/Handle.h"
 
 namespace Platform {
@@ -22,6 +27,11 @@ public:
     SceneObject& GetSceneObject() const { return *sceneObject_; }
     // The object's name of this behaviour's class, as used in content files and inspection.
     virtual std::string_view TypeName() const = 0;
+    // Visits the authored fields (what the class's Visit names); a class without Visit has none.
+    virtual void Accept(FieldVisitor& /*visitor*/) {}
+    // A default-constructed behaviour of the same class, not attached; null for a class that cannot be
+    // default-constructed. Copying a template starts from it.
+    virtual std::unique_ptr<Behaviour> NewOfSameType() const = 0;
 
     // Whether the behaviour takes part (gets Update calls); objects, not behaviours, are switched in game.
     bool enabled = true;
@@ -56,12 +66,28 @@ private:
     std::uint32_t disableCount_ = 0;
 };
 
-// Declares TypeName() for a behaviour class; the name is the one content files use.
+// A new T, or null when T has no default constructor.
+template <class T> std::unique_ptr<Behaviour> NewBehaviourOf() {
+    if constexpr (std::is_default_constructible_v<T>) {
+        return std::make_unique<T>();
+    } else {
+        return nullptr;
+    }
+}
+
+// Declares TypeName() for a behaviour class (the name is the one content files use), and hooks the
+// class's Visit and its default constructor into reflection and copying.
 #define PLATFORM_BEHAVIOUR(Name)                                                                             \
 public:                                                                                                      \
     static constexpr std::string_view TYPE_NAME = #Name;                                                     \
     std::string_view TypeName() const override {                                                             \
         return TYPE_NAME;                                                                                    \
+    }                                                                                                        \
+    void Accept(::Platform::FieldVisitor& visitor) override {                                                \
+        ::Platform::VisitFields(*this, visitor);                                                             \
+    }                                                                                                        \
+    std::unique_ptr<::Platform::Behaviour> NewOfSameType() const override {                                  \
+        return ::Platform::NewBehaviourOf<Name>();                                                           \
     }
 
 } // namespace Platform

@@ -22,6 +22,7 @@ public:
     // Horizontal: Left or Right; vertical: Bottom or Top; radial: where the sector starts.
     enum class FillOrigin { Left, Right, Bottom, Top };
 
+    // Set in code: sprites are not assets the reflection can name yet.
     const Sprite* sprite = nullptr;
     Color color = Color::White();
     Type type = Type::Simple;
@@ -32,7 +33,6 @@ public:
     bool raycastTarget = true;
 
     template <class V> void Visit(V& v) {
-        v("sprite", sprite);
         v("color", color);
         v("type", type);
         v("fillMethod", fillMethod);

@@ -5,8 +5,9 @@
 namespace KelbrinTest {
 
 void InitTestRegistry() {
-    Kelbrin::ECSDefinition::Init(Kelbrin::TypeList<AComponent, BComponent, DerivedAComponent>{},
-                                 Kelbrin::TypeList<AGroup, BWithAGroup, DerivedAGroup>{});
+    Kelbrin::ECSDefinition::Init(
+        Kelbrin::TypeList<AComponent, BComponent, DerivedAComponent, LinkComponent>{},
+        Kelbrin::TypeList<AGroup, BWithAGroup, DerivedAGroup>{});
 }
 
 } // namespace KelbrinTest

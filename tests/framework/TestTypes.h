@@ -2,6 +2,9 @@
 // objects in a couple of lines.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "framework/ecs/EntityComponent.h"
@@ -15,6 +18,8 @@ class AComponent : public Kelbrin::ComponentOf<AComponent> {
 
 public:
     int value = 0;
+
+    template <class V> void Visit(V& v) { v("value", value); }
 };
 
 class BComponent final : public Kelbrin::ComponentOf<BComponent> {
@@ -22,10 +27,32 @@ class BComponent final : public Kelbrin::ComponentOf<BComponent> {
 
 public:
     float speed = 0.0f;
+
+    template <class V> void Visit(V& v) { v("speed", speed); }
 };
 
 class DerivedAComponent final : public Kelbrin::ComponentOf<DerivedAComponent, AComponent> {
     KELBRIN_COMPONENT(DerivedAComponent)
+};
+
+// Points into its own entity's tree: a child object, a sibling component and the entity's holder.
+class LinkComponent final : public Kelbrin::ComponentOf<LinkComponent> {
+    KELBRIN_COMPONENT(LinkComponent)
+
+public:
+    Platform::Handle<Platform::SceneObject> model;
+    Platform::Handle<BComponent> sibling;
+    Platform::Handle<Kelbrin::EntityComponent> holder;
+    std::vector<Platform::Handle<Platform::SceneObject>> points;
+    // Run time: callbacks wired by systems at set-up.
+    std::vector<std::function<void()>> OnDied;
+
+    template <class V> void Visit(V& v) {
+        v("model", model);
+        v("sibling", sibling);
+        v("holder", holder);
+        v("points", points);
+    }
 };
 
 class AGroup final : public Kelbrin::ComponentGroup<AGroup, AComponent> {

@@ -126,7 +126,10 @@ TEST(ColliderValidation, RejectsNegativeSizesAndBadMeshIndices) {
     EXPECT_EQ(capsule.Radius(), 0.0f);
 
     auto& mesh = object.AddBehaviour<MeshCollider>();
-    mesh.SetMesh(std::make_shared<CollisionMesh>(CollisionMesh{{{0, 0, 0}, {1, 0, 0}}, {0, 1, 2}}));
+    CollisionMesh triangle;
+    triangle.vertices = {{0, 0, 0}, {1, 0, 0}};
+    triangle.indices = {0, 1, 2};
+    mesh.SetMesh(&triangle);
     issues.clear();
     mesh.Validate(issues);
     ASSERT_EQ(issues.size(), 1u);

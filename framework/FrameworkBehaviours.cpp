@@ -1,0 +1,15 @@
+#include "framework/FrameworkBehaviours.h"
+
+#include "framework/ecs/EntityComponent.h"
+#include "framework/systems/MasterSystem.h"
+#include "platform/reflect/BehaviourRegistry.h"
+
+namespace Kelbrin {
+
+void RegisterFrameworkBehaviours() {
+    Platform::BehaviourRegistry::Register<EntityComponent>();
+    Platform::BehaviourRegistry::Register<AutoInitializeEntityComponent>();
+    Platform::BehaviourRegistry::Register<GameMainUpdater>();
+}
+
+} // namespace Kelbrin

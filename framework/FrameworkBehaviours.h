@@ -1,0 +1,9 @@
+// Registers the framework's scene behaviours (EntityComponent, AutoInitializeEntityComponent,
+// GameMainUpdater) by their content names; start-up calls it once before content is loaded.
+#pragma once
+
+namespace Kelbrin {
+
+void RegisterFrameworkBehaviours();
+
+} // namespace Kelbrin

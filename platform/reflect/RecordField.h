@@ -1,0 +1,32 @@
+// Anything with authored fields seen without its type: a nested record (a struct with its own Visit), a
+// behaviour or a component (through their virtual Accept). Visiting it visits its fields in order.
+#pragma once
+
+#include "platform/reflect/FieldTraits.h"
+
+namespace Platform {
+
+class RecordField {
+public:
+    template <class R> explicit RecordField(R& record) : record_(&record) {
+        accept_ = [](void* r, FieldVisitor& v) {
+            R& self = *static_cast<R*>(r);
+            if constexpr (requires { self.Accept(v); }) {
+                self.Accept(v);
+            } else {
+                VisitFields(self, v);
+            }
+        };
+    }
+
+    // Visits every authored field of the record with visitor.
+    void Accept(FieldVisitor& visitor) const { accept_(record_, visitor); }
+    // The record's address: two views of one record compare equal here.
+    const void* Address() const { return record_; }
+
+private:
+    void* record_;
+    void (*accept_)(void*, FieldVisitor&);
+};
+
+} // namespace Platform
