@@ -28,9 +28,20 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.time = &time_;
     services_.random = &random_;
     services_.routines = &routines_;
+    services_.physics = &physics_;
+    services_.pointer = &pointer_;
+    services_.screen = &screen_;
+    physics_.Attach(scenes_);
     GEInvoker::RegisterBoundMethods();
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
-    runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
+    Runtime::Hooks hooks;
+    hooks.deliverInput = [this] {
+        if (inputFeed_) {
+            inputFeed_();
+        }
+    };
+    hooks.physicsStep = [this] { physics_.Step(time_.FixedDeltaTime()); };
+    runtime_ = std::make_unique<Runtime>(services_, std::move(hooks));
 }
 
 void GameHost::StartGame() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,11 @@
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
+#include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
@@ -42,6 +46,8 @@ public:
 
     // Requests the base scene; the first frame loads and starts it.
     void StartGame();
+    // Called at each frame's input step to feed the pointer (an input script, a bot); empty: no input.
+    void SetInputFeed(std::function<void()> feed) { inputFeed_ = std::move(feed); }
     void RunFrame(float frameTime) { runtime_->RunFrame(frameTime); }
 
     Runtime& runtime() { return *runtime_; }
@@ -49,6 +55,8 @@ public:
     Platform::Services& services() { return services_; }
     Platform::SceneManager& scenes() { return scenes_; }
     Platform::Log& log() { return log_; }
+    Platform::PointerDevice& pointer() { return pointer_; }
+    Platform::PhysicsWorld& physics() { return physics_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
 
 private:
@@ -61,6 +69,10 @@ private:
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;
+    Platform::BulletBackend::BulletPhysicsWorld physics_;
+    Platform::PointerDevice pointer_;
+    Platform::Screen screen_;
+    std::function<void()> inputFeed_;
     GameProcess process_;
     ShellScenes shellScenes_{process_};
     Platform::Services services_;

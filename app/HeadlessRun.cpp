@@ -7,6 +7,7 @@
 #include "app/GameHost.h"
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
+#include "app/ScriptedPointer.h"
 
 namespace Tavrilo::App {
 
@@ -137,6 +138,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.process().raiseTrace = trace.Observer();
     }
 
+    ScriptedPointer pointer(std::move(script), host.pointer());
+    host.SetInputFeed([&pointer, &host] { pointer.Deliver(host.services().time->FrameClock()); });
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {

@@ -89,7 +89,10 @@ TEST_F(HeadlessGame, ReloadThroughTheBusSavesFirstAndTheNewSceneStartsFromThatDo
     GameManager* before = Manager();
     ASSERT_NE(before, nullptr);
     const Platform::Handle<GameManager> old(before);
-    before->GetGameData()->Save().playerData.SetDiedCount(3);
+    // Three deaths: the player's data system writes each into the document at once.
+    for (int death = 0; death < 3; ++death) {
+        before->GetMasterSystem()->GetGameEvent().OnAddPlayerDiedCount.Raise();
+    }
     ASSERT_FALSE(Stored());
 
     before->GetMasterSystem()->GetGameEvent().OnReloadGame.Raise();
