@@ -34,10 +34,13 @@ public:
     Kelbrin::GameEvent& bus() { return game->bus(); }
     Platform::Scene& scene() { return game->scene(); }
 
-    // One frame of deltaTime: clocks, the update systems, routines, then deferred destroys.
+    // One frame of deltaTime: clocks, the update systems and the scene's behaviours, routines, then
+    // deferred destroys.
     void Frame(float deltaTime) {
         time.BeginFrame(deltaTime);
         game->master().OnUpdate(time.DeltaTime());
+        scene().Manager().RunPendingStarts();
+        scene().Manager().UpdateBehaviours(time.DeltaTime());
         routines.Tick();
         scene().Manager().FlushDestroyed();
     }
