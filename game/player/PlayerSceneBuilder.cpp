@@ -21,6 +21,9 @@ using Platform::Vec3;
 // The player's capsule: radius, height and centre height.
 constexpr float BODY_RADIUS = 0.45f;
 constexpr float BODY_HEIGHT = 1.8f;
+// Linear drag of the player's body: with the engine's gravity off nothing else stops it after the brake
+// (no weight, no ground friction), and this lets it come to rest about half a second after release.
+constexpr float BODY_DRAG = 10.0f;
 
 SceneObject& Point(SceneObject& parent, const char* name, Vec3 localPosition) {
     SceneObject& point = parent.AddChild(name);
@@ -90,6 +93,7 @@ std::unique_ptr<SceneObject> PlayerSceneBuilder::BuildPlayer(SwipeToMoveCanvas* 
     auto player = std::make_unique<SceneObject>("Player");
     auto& body = player->AddBehaviour<Platform::PhysicsBody>();
     body.useGravity = false;
+    body.drag = BODY_DRAG;
     body.constraints.freezeRotationX = true;
     body.constraints.freezeRotationZ = true;
     auto& capsule = player->AddBehaviour<Platform::CapsuleCollider>();
