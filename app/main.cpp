@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/CheckContent.h"
 #include "app/HeadlessRun.h"
 #include "app/Inspect.h"
 #include "app/PlayCommand.h"
@@ -15,6 +16,7 @@ int Usage() {
     std::cerr
         << "usage: tavrilo play [--screenshot FILE.png] [--frames N]\n"
            "       tavrilo inspect registry|groups|roster|events\n"
+           "       tavrilo check-content [DIR]\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
            "                   [--input FILE] [--trace-events] [--summary-json FILE]\n";
     return 2;
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
     if (command == "play") {
         const std::vector<std::string_view> rest(argv + std::min(argc, 2), argv + argc);
         return Tavrilo::App::Play(rest, std::cout, std::cerr);
+    }
+    if (command == "check-content") {
+        const std::vector<std::string_view> args(argv + 2, argv + argc);
+        return Tavrilo::App::CheckContent(args, std::cout, std::cerr);
     }
     if (command == "inspect" && argc == 3) {
         if (Tavrilo::App::Inspect(argv[2], std::cout)) {

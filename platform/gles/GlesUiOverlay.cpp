@@ -174,7 +174,7 @@ void GlesUiOverlay::Render(const SceneManager& scenes, const Camera* camera) {
 void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image& image) {
     const float h = static_cast<float>(screen_->height);
     Color colour = image.color;
-    if (image.sprite != nullptr) {
+    if (image.sprite) {
         colour = Times(colour, image.sprite->tint);
     }
     if (const auto* button = e.object->GetBehaviour<Button>()) {
@@ -182,7 +182,7 @@ void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image&
     }
     colour.a *= e.alpha;
     const ImU32 packed = Pack(colour);
-    const Sprite::Shape shape = image.sprite != nullptr ? image.sprite->shape : Sprite::Shape::Square;
+    const Sprite::Shape shape = image.sprite ? image.sprite->shape : Sprite::Shape::Square;
     const Rect b = e.bounds;
     const ImVec2 lo(b.min.x, h - b.Max().y);
     const ImVec2 hi(b.Max().x, h - b.min.y);
@@ -199,7 +199,7 @@ void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image&
         FillShape(list, shape, lo, hi, packed);
         list.PopClipRect();
     }
-    if (image.sprite != nullptr && !image.sprite->label.empty()) {
+    if (image.sprite && !image.sprite->label.empty()) {
         GlesTextStyle style;
         style.fonts = fonts_;
         style.fontSize = (hi.y - lo.y) * 0.6f;

@@ -99,11 +99,11 @@ void GlesViewBatch::Gather(const SceneManager& scenes, const Camera& camera) {
         if (!q.has_value()) {
             continue;
         }
-        const Color c = Tint(sprite->color, sprite->sprite);
+        const Color c = Tint(sprite->color, sprite->sprite.Get());
         const Vec3 corners[4]{q->corners[0], q->corners[1], q->corners[2], q->corners[3]};
         const Color colors[4]{c, c, c, c};
         const Vec2 uvs[4]{q->uvs[0], q->uvs[1], q->uvs[2], q->uvs[3]};
-        Quad(corners, colors, uvs, ShapeCode(sprite->sprite));
+        Quad(corners, colors, uvs, ShapeCode(sprite->sprite.Get()));
     }
     for (const LineView* line : scenes.FindObjectsOfType<LineView>()) {
         const std::vector<Vec3> points = line->WorldPositions();

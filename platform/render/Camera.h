@@ -10,6 +10,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/render/Mat4.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/view/CameraView.h"
 
 namespace Platform {
 
@@ -47,6 +48,8 @@ public:
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
 
+    // What the physics needs to cast rays through screen points: pose, field of view and pixel size.
+    CameraView View() const;
     // Pixels from the bottom left and the depth along the view direction. Points behind the camera come
     // out mirrored with a negative depth; callers that care test z.
     Vec3 WorldToScreenPoint(Vec3 world) const;

@@ -3,13 +3,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/math/Color.h"
+#include "platform/reflect/Asset.h"
 
 namespace Platform {
 
-struct Sprite {
+struct Sprite final : Asset {
     enum class Shape { Square, Circle, RoundedSquare, Diamond };
+
+    Sprite() = default;
+    Sprite(std::string name_, Shape shape_, Color tint_, std::string label_)
+        : name(std::move(name_)), shape(shape_), tint(tint_), label(std::move(label_)) {}
 
     std::string name;
     Shape shape = Shape::Square;

@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/reflect/AssetRef.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 
@@ -17,8 +18,7 @@ class SpriteView final : public Behaviour {
 public:
     enum class MaskInteraction { None, VisibleInsideMask };
 
-    // Set in code: sprites are not assets the reflection can name yet.
-    const Sprite* sprite = nullptr;
+    AssetRef<Sprite> sprite;
     Color color = Color::White();
     Vec2 size{1.0f, 1.0f};
     Vec2 pivot{0.5f, 0.5f};
@@ -27,6 +27,7 @@ public:
     int sortingOrder = 0;
 
     template <class V> void Visit(V& v) {
+        v("sprite", sprite);
         v("color", color);
         v("size", size);
         v("pivot", pivot);

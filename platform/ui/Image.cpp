@@ -56,7 +56,7 @@ std::vector<Vec2> Image::RadialFan(Rect full) const {
     const float f = Math::Clamp01(fillAmount);
     const Vec2 centre = full.Center();
     const Vec2 half = full.size * 0.5f;
-    const bool round = sprite != nullptr && sprite->shape == Sprite::Shape::Circle;
+    const bool round = sprite && sprite->shape == Sprite::Shape::Circle;
     std::vector<Vec2> fan{centre};
     if (f <= 0.0f) {
         return fan;

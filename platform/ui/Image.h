@@ -7,6 +7,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
+#include "platform/reflect/AssetRef.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/LayoutRect.h"
@@ -22,8 +23,7 @@ public:
     // Horizontal: Left or Right; vertical: Bottom or Top; radial: where the sector starts.
     enum class FillOrigin { Left, Right, Bottom, Top };
 
-    // Set in code: sprites are not assets the reflection can name yet.
-    const Sprite* sprite = nullptr;
+    AssetRef<Sprite> sprite;
     Color color = Color::White();
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -33,6 +33,7 @@ public:
     bool raycastTarget = true;
 
     template <class V> void Visit(V& v) {
+        v("sprite", sprite);
         v("color", color);
         v("type", type);
         v("fillMethod", fillMethod);

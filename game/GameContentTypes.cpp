@@ -1,0 +1,20 @@
+#include "game/GameContentTypes.h"
+
+#include "framework/FrameworkBehaviours.h"
+#include "game/GameTypes.h"
+#include "game/player/InputBroadcasterComponent.h"
+#include "game/player/SwipeToMoveCanvas.h"
+#include "game/player/TutorialArrow.h"
+#include "platform/reflect/BehaviourRegistry.h"
+
+namespace Tavrilo {
+
+void RegisterGameContentTypes() {
+    InitComponentRegistry();
+    Kelbrin::RegisterFrameworkBehaviours();
+    Platform::BehaviourRegistry::Register<InputBroadcasterComponent>();
+    Platform::BehaviourRegistry::Register<SwipeToMoveCanvas>();
+    Platform::BehaviourRegistry::Register<TutorialArrow>();
+}
+
+} // namespace Tavrilo

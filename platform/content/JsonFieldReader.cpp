@@ -1,0 +1,282 @@
+#include "platform/content/JsonFieldReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace Platform {
+
+using nlohmann::json;
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string EnumChoices(std::span<const EnumEntry> entries) {
+    std::string names;
+    for (const EnumEntry& e : entries) {
+        names += (names.empty() ? "" : ", ") + std::string(e.name);
+    }
+    return names;
+}
+
+} // namespace
+
+JsonFieldReader::JsonFieldReader(ReadContext& context, const json& value, std::string path, bool isElement)
+    : context_(context), value_(value), path_(std::move(path)), isElement_(isElement) {}
+
+std::string JsonFieldReader::WrongType(std::string_view expected, const json& value) {
+    return "wrong value type: expected " + std::string(expected) + ", got " + value.type_name();
+}
+
+JsonFieldReader::Found JsonFieldReader::Find(std::string_view name) {
+    if (isElement_) {
+        return {&value_, path_};
+    }
+    taken_.push_back(name);
+    const auto it = value_.find(name);
+    if (it == value_.end()) {
+        return {};
+    }
+    return {&*it, JsonChild(path_, name)};
+}
+
+void JsonFieldReader::ReportUnknownMembers(std::string_view typeName,
+                                           std::initializer_list<std::string_view> handled) {
+    for (const auto& [key, member] : value_.items()) {
+        const auto known = [&key](std::string_view n) { return n == key; };
+        if (std::none_of(taken_.begin(), taken_.end(), known) &&
+            std::none_of(handled.begin(), handled.end(), known)) {
+            context_.Fail(JsonChild(path_, key),
+                          "unknown field " + Quoted(key) + " of " + std::string(typeName));
+        }
+    }
+}
+
+void JsonFieldReader::VisitBool(std::string_view name, bool& value) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (!found.value->is_boolean()) {
+        context_.Fail(found.path, WrongType("true or false", *found.value));
+        return;
+    }
+    value = found.value->get<bool>();
+}
+
+void JsonFieldReader::VisitInt(std::string_view name, std::int32_t& value) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    const json& j = *found.value;
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+        value = static_cast<std::int32_t>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer() && !j.is_number_unsigned() &&
+               j.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+               j.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+        value = static_cast<std::int32_t>(j.get<std::int64_t>());
+    } else if (j.is_number_integer()) {
+        context_.Fail(found.path, "wrong value type: integer out of the 32-bit range");
+    } else {
+        context_.Fail(found.path, WrongType("an integer", j));
+    }
+}
+
+void JsonFieldReader::VisitFloat(std::string_view name, float& value) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (!found.value->is_number()) {
+        context_.Fail(found.path, WrongType("a number", *found.value));
+        return;
+    }
+    const double number = found.value->get<double>();
+    if (!std::isfinite(static_cast<float>(number))) {
+        context_.Fail(found.path, "wrong value type: number out of the float range");
+        return;
+    }
+    value = static_cast<float>(number);
+}
+
+void JsonFieldReader::VisitString(std::string_view name, std::string& value) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (!found.value->is_string()) {
+        context_.Fail(found.path, WrongType("a string", *found.value));
+        return;
+    }
+    value = found.value->get<std::string>();
+}
+
+bool JsonFieldReader::ReadNumbers(const Found& found, std::span<float> out, std::size_t minCount,
+                                  std::string_view expected) {
+    const json& j = *found.value;
+    const bool countFits = j.is_array() && j.size() >= minCount && j.size() <= out.size();
+    if (!countFits || !std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); })) {
+        context_.Fail(found.path, WrongType(expected, j));
+        return false;
+    }
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        out[i] = static_cast<float>(j[i].get<double>());
+    }
+    return true;
+}
+
+void JsonFieldReader::VisitVec2(std::string_view name, Vec2& value) {
+    const Found found = Find(name);
+    std::array<float, 2> n{};
+    if (found.value != nullptr && ReadNumbers(found, n, 2, "an array of 2 numbers [x, y]")) {
+        value = {n[0], n[1]};
+    }
+}
+
+void JsonFieldReader::VisitVec3(std::string_view name, Vec3& value) {
+    const Found found = Find(name);
+    std::array<float, 3> n{};
+    if (found.value != nullptr && ReadNumbers(found, n, 3, "an array of 3 numbers [x, y, z]")) {
+        value = {n[0], n[1], n[2]};
+    }
+}
+
+void JsonFieldReader::VisitQuat(std::string_view name, Quat& value) {
+    const Found found = Find(name);
+    std::array<float, 4> n{};
+    if (found.value != nullptr && ReadNumbers(found, n, 4, "an array of 4 numbers [x, y, z, w]")) {
+        value = Quat{n[0], n[1], n[2], n[3]};
+    }
+}
+
+void JsonFieldReader::VisitColor(std::string_view name, Color& value) {
+    const Found found = Find(name);
+    std::array<float, 4> n{0.0f, 0.0f, 0.0f, 1.0f};
+    if (found.value != nullptr && ReadNumbers(found, n, 3, "an array of 3 or 4 numbers [r, g, b, a]")) {
+        value = {n[0], n[1], n[2], n[3]};
+    }
+}
+
+void JsonFieldReader::VisitEnum(std::string_view name, const EnumField& field) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (field.Entries().empty()) {
+        std::int32_t number = field.Get();
+        JsonFieldReader element(context_, *found.value, found.path, true);
+        element.VisitInt({}, number);
+        field.Set(number);
+        return;
+    }
+    if (!found.value->is_string()) {
+        context_.Fail(found.path, WrongType("one of " + EnumChoices(field.Entries()), *found.value));
+        return;
+    }
+    const std::string text = found.value->get<std::string>();
+    if (!field.SetByName(text)) {
+        context_.Fail(found.path, "unknown value " + Quoted(text) + " (expected one of " +
+                                      EnumChoices(field.Entries()) + ")");
+    }
+}
+
+void JsonFieldReader::QueueReference(
+    std::string_view name,
+    std::variant<ObjectRefField, AssetRefField, TemplateRefField, CurvePresetTarget> field,
+    std::string_view what) {
+    const Found found = Find(name);
+    if (found.value == nullptr || found.value->is_null()) {
+        return;
+    }
+    if (!found.value->is_string()) {
+        context_.Fail(found.path, WrongType(what, *found.value));
+        return;
+    }
+    context_.references.push_back(
+        {std::move(field), found.value->get<std::string>(), found.path, context_.scopeIndex});
+}
+
+void JsonFieldReader::VisitObjectRef(std::string_view name, const ObjectRefField& field) {
+    QueueReference(name, field, "an object path such as \"/Root/Child\", or null");
+}
+
+void JsonFieldReader::VisitTemplateRef(std::string_view name, const TemplateRefField& field) {
+    QueueReference(name, field, "a template name, or null");
+}
+
+void JsonFieldReader::VisitAssetRef(std::string_view name, const AssetRefField& field) {
+    QueueReference(name, field, "an asset id, or null");
+}
+
+void JsonFieldReader::VisitList(std::string_view name, const ListField& list) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (!found.value->is_array()) {
+        context_.Fail(found.path, WrongType("an array", *found.value));
+        return;
+    }
+    // Sized once, so that element views queued for resolving stay valid.
+    list.Resize(found.value->size());
+    for (std::size_t i = 0; i < found.value->size(); ++i) {
+        JsonFieldReader element(context_, (*found.value)[i], JsonIndex(found.path, i), true);
+        list.VisitElement(i, element);
+    }
+}
+
+void JsonFieldReader::VisitRecord(std::string_view name, const RecordField& record) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (Curve* curve = record.As<Curve>(); curve != nullptr && found.value->is_string()) {
+        QueueReference(name, CurvePresetTarget{curve}, "a curve preset id");
+        return;
+    }
+    ReadObject(context_, *found.value, found.path, name.empty() ? "a list element" : Quoted(name),
+               [&record](FieldVisitor& reader) { record.Accept(reader); });
+}
+
+void JsonFieldReader::VisitPolymorphicList(std::string_view name, const PolymorphicListField& list) {
+    const Found found = Find(name);
+    if (found.value == nullptr) {
+        return;
+    }
+    if (!found.value->is_array()) {
+        context_.Fail(found.path, WrongType("an array", *found.value));
+        return;
+    }
+    list.Clear();
+    for (std::size_t i = 0; i < found.value->size(); ++i) {
+        const json& element = (*found.value)[i];
+        const std::string path = JsonIndex(found.path, i);
+        if (!element.is_object()) {
+            context_.Fail(path, WrongType("an object with a \"type\"", element));
+            continue;
+        }
+        const auto type = element.find("type");
+        if (type == element.end() || !type->is_string()) {
+            context_.Fail(JsonChild(path, "type"), "missing \"type\" (a class name)");
+            continue;
+        }
+        const std::string typeName = type->get<std::string>();
+        if (!list.AppendNew(typeName)) {
+            context_.Fail(JsonChild(path, "type"), "unknown type " + Quoted(typeName));
+            continue;
+        }
+        const std::size_t index = list.Size() - 1;
+        if (context_.objectTargets != nullptr && list.ObjectAt(index) != nullptr) {
+            context_.objectTargets->push_back(list.ObjectAt(index));
+        }
+        ReadObject(context_, element, path, typeName,
+                   [&list, index](FieldVisitor& reader) { list.AcceptAt(index, reader); }, {"type"});
+    }
+}
+
+} // namespace Platform

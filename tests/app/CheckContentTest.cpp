@@ -1,0 +1,81 @@
+#include "app/CheckContent.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using Tavrilo::App::CheckContent;
+using testing::HasSubstr;
+
+namespace {
+
+std::filesystem::path SourceDir() {
+    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
+    return root == nullptr ? std::filesystem::path(".") : std::filesystem::path(root);
+}
+
+struct CommandRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CommandRun Check(std::vector<std::string_view> args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = CheckContent(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(CheckContent, ShippedContentPasses) {
+    const std::string dir = (SourceDir() / "content").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(" is fine ("));
+}
+
+TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_content").string();
+    const CommandRun run = Check({"--content-dir", dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string expected =
+        "assets/curves.json: /0/curve/keys/0: wrong value type: expected an object, got array\n"
+        "assets/curves.json: /0/curve/keys/1: wrong value type: expected an object, got array\n"
+        "assets/curves.json: /1/id: duplicate id \"pop\" (first defined in assets/curves.json)\n"
+        "templates/fx.hit.json: /behaviours/0/components/0/duration: wrong value type: expected a number, got "
+        "string\n"
+        "scenes/broken.json: /objects/0/behaviours/0/components/0/maxHealth: unknown field \"maxHealth\" of "
+        "HealthComponent\n"
+        "scenes/broken.json: /objects/0/behaviours/0/components/1/type: unknown type \"NoSuchComponent\"\n"
+        "scenes/broken.json: /objects/0/behaviours/1/type: unknown type \"GameManagr\"\n"
+        "check-content: 7 problems in " +
+        dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(CheckContent, MissingFolderAndBadUsageFail) {
+    const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.out, HasSubstr("the content folder does not exist"));
+    EXPECT_EQ(Check({"a", "b"}).code, 2);
+    EXPECT_EQ(Check({"--content-dir"}).code, 2);
+    EXPECT_EQ(Check({"--verbose"}).code, 2);
+}
+
+TEST(CheckContent, EnvironmentNamesTheFolderWhenNoArgumentDoes) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_content").string();
+    ::setenv("TAVRILO_CONTENT_DIR", dir.c_str(), 1);
+    const CommandRun fromEnv = Check({});
+    const CommandRun fromArgument = Check({(SourceDir() / "content").string()});
+    ::unsetenv("TAVRILO_CONTENT_DIR");
+    EXPECT_EQ(fromEnv.code, 1);
+    EXPECT_THAT(fromEnv.out, HasSubstr(dir));
+    EXPECT_EQ(fromArgument.code, 0);
+}
+
+} // namespace
