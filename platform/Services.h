@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class AnimationWorld;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -34,6 +35,8 @@ struct Services {
     PointerDevice* pointer = nullptr;
     // The drawable's size in pixels (the window's, or the portrait default headless).
     const Screen* screen = nullptr;
+    // Evaluates the animation controllers once per frame, after navigation.
+    AnimationWorld* animation = nullptr;
 };
 
 } // namespace Platform

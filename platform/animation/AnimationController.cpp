@@ -1,72 +1,185 @@
 #include "platform/animation/AnimationController.h"
 
+#include "platform/animation/AnimationLayerPlayer.h"
+#include "platform/animation/AnimationParameters.h"
+#include "platform/animation/AnimationPose.h"
+#include "platform/scene/SceneObject.h"
+#include "util/Assert.h"
+
 namespace Platform {
 
-AnimationController::Parameter& AnimationController::Find(std::int32_t id) {
-    for (Parameter& p : parameters_) {
-        if (p.id == id) {
-            return p;
+// What the controller plays: parameters and layers built from the asset, and the pose bound to the
+// objects at the first evaluation (so the rest pose is the one the object has by then).
+struct AnimationController::Playing {
+    explicit Playing(const AnimationControllerAsset& definition) : asset(&definition) {
+        parameters.Reset(definition.parameters);
+        for (const AnimationLayerDef& layer : definition.layers) {
+            layers.emplace_back(layer, parameters);
         }
     }
-    parameters_.push_back({id, 0.0f, false});
-    return parameters_.back();
+
+    const AnimationControllerAsset* asset;
+    AnimationParameters parameters;
+    std::vector<AnimationLayerPlayer> layers;
+    std::unique_ptr<AnimationPose> pose;
+    // Scratch list reused by every evaluation.
+    std::vector<ClipSample> clips;
+};
+
+AnimationController::AnimationController() = default;
+AnimationController::~AnimationController() = default;
+
+AnimationController::Playing* AnimationController::Current() const {
+    const AnimationControllerAsset* asset = controller.Get();
+    if (asset == nullptr) {
+        playing_.reset();
+    } else if (playing_ == nullptr || playing_->asset != asset) {
+        playing_ = std::make_unique<Playing>(*asset);
+    }
+    return playing_.get();
 }
 
-const AnimationController::Parameter* AnimationController::FindExisting(std::int32_t id) const {
-    for (const Parameter& p : parameters_) {
-        if (p.id == id) {
-            return &p;
+void AnimationController::SetFloat(int id, float value) {
+    if (Playing* p = Current()) {
+        p->parameters.SetFloat(id, value);
+    }
+}
+
+float AnimationController::GetFloat(int id) const {
+    const Playing* p = Current();
+    return p != nullptr ? p->parameters.GetFloat(id) : 0.0f;
+}
+
+void AnimationController::SetInteger(int id, std::int32_t value) {
+    if (Playing* p = Current()) {
+        p->parameters.SetInteger(id, value);
+    }
+}
+
+std::int32_t AnimationController::GetInteger(int id) const {
+    const Playing* p = Current();
+    return p != nullptr ? p->parameters.GetInteger(id) : 0;
+}
+
+void AnimationController::SetBool(int id, bool value) {
+    if (Playing* p = Current()) {
+        p->parameters.SetBool(id, value);
+    }
+}
+
+bool AnimationController::GetBool(int id) const {
+    const Playing* p = Current();
+    return p != nullptr && p->parameters.GetBool(id);
+}
+
+void AnimationController::SetTrigger(int id) {
+    if (Playing* p = Current()) {
+        p->parameters.SetTrigger(id);
+    }
+}
+
+void AnimationController::ResetTrigger(int id) {
+    if (Playing* p = Current()) {
+        p->parameters.ResetTrigger(id);
+    }
+}
+
+bool AnimationController::IsTriggerSet(int id) const {
+    const Playing* p = Current();
+    return p != nullptr && p->parameters.IsTriggerSet(id);
+}
+
+bool AnimationController::HasParameter(int id) const {
+    const Playing* p = Current();
+    return p != nullptr && p->parameters.Has(id);
+}
+
+AnimationLayerPlayer* AnimationController::Layer(int layer) const {
+    Playing* p = Current();
+    if (p == nullptr || layer < 0 || layer >= static_cast<int>(p->layers.size())) {
+        return nullptr;
+    }
+    return &p->layers[static_cast<std::size_t>(layer)];
+}
+
+bool AnimationController::Play(int stateId, int layer, std::optional<float> normalizedTime) {
+    AnimationLayerPlayer* player = Layer(layer);
+    return player != nullptr && player->Play(stateId, normalizedTime);
+}
+
+int AnimationController::LayerCount() const {
+    const Playing* p = Current();
+    return p != nullptr ? static_cast<int>(p->layers.size()) : 0;
+}
+
+bool AnimationController::CurrentStateIs(int layer, std::string_view stateName) const {
+    const AnimationLayerPlayer* player = Layer(layer);
+    return player != nullptr && player->HasStates() && player->CurrentStateName() == stateName;
+}
+
+int AnimationController::CurrentStateId(int layer) const {
+    const AnimationLayerPlayer* player = Layer(layer);
+    return player != nullptr ? player->CurrentStateId() : 0;
+}
+
+double AnimationController::NormalizedTime(int layer) const {
+    const AnimationLayerPlayer* player = Layer(layer);
+    return player != nullptr ? player->NormalizedTime() : 0.0;
+}
+
+bool AnimationController::IsInTransition(int layer) const {
+    const AnimationLayerPlayer* player = Layer(layer);
+    return player != nullptr && player->IsInTransition();
+}
+
+void AnimationController::OnEnable() {
+    if (playing_ != nullptr) {
+        for (AnimationLayerPlayer& layer : playing_->layers) {
+            layer.Restart();
         }
     }
-    return nullptr;
 }
 
-void AnimationController::SetFloat(std::int32_t id, float value) {
-    Find(id).value = value;
-}
-
-float AnimationController::GetFloat(std::int32_t id) const {
-    const Parameter* p = FindExisting(id);
-    return p != nullptr ? p->value : 0.0f;
-}
-
-void AnimationController::SetInteger(std::int32_t id, std::int32_t value) {
-    Find(id).value = static_cast<float>(value);
-}
-
-std::int32_t AnimationController::GetInteger(std::int32_t id) const {
-    return static_cast<std::int32_t>(GetFloat(id));
-}
-
-void AnimationController::SetBool(std::int32_t id, bool value) {
-    Find(id).value = value ? 1.0f : 0.0f;
-}
-
-bool AnimationController::GetBool(std::int32_t id) const {
-    return GetFloat(id) != 0.0f;
-}
-
-void AnimationController::SetTrigger(std::int32_t id) {
-    Parameter& p = Find(id);
-    p.value = 1.0f;
-    p.trigger = true;
-}
-
-void AnimationController::Play(std::int32_t stateId, int layer, float /*normalizedTime*/) {
-    if (layer < 0) {
+void AnimationController::Evaluate(float deltaTime, AnimatedPropertySink* sink) {
+    Playing* p = Current();
+    if (p == nullptr || !IsActiveAndEnabled()) {
         return;
     }
-    if (static_cast<std::size_t>(layer) >= layerStates_.size()) {
-        layerStates_.resize(static_cast<std::size_t>(layer) + 1, 0);
+    const float dt = deltaTime > 0.0f ? deltaTime : 0.0f;
+    if (p->pose == nullptr) {
+        p->pose = std::make_unique<AnimationPose>(GetSceneObject(), *p->asset);
     }
-    layerStates_[static_cast<std::size_t>(layer)] = stateId;
+    MORVALT_ASSERT(!evaluating_, "a controller was evaluated again from one of its own animation events");
+    evaluating_ = true;
+    events_.clear();
+    for (AnimationLayerPlayer& layer : p->layers) {
+        layer.Advance(dt, layer.Weight(), p->parameters, events_);
+    }
+    p->pose->Begin();
+    for (const AnimationLayerPlayer& layer : p->layers) {
+        p->clips.clear();
+        layer.CollectClips(p->parameters, p->clips);
+        p->pose->AddLayer(p->clips, layer.Weight());
+    }
+    p->pose->Apply(sink);
+    Deliver();
+    evaluating_ = false;
 }
 
-std::int32_t AnimationController::CurrentState(int layer) const {
-    if (layer < 0 || static_cast<std::size_t>(layer) >= layerStates_.size()) {
-        return 0;
+void AnimationController::Deliver() {
+    SceneObject& object = GetSceneObject();
+    for (const std::string_view name : events_) {
+        // A receiver may switch the object off, swap the asset or destroy the object: stop delivering then.
+        for (int i = 0; i < object.BehaviourCount() && IsActiveAndEnabled(); ++i) {
+            Behaviour& b = object.BehaviourAt(i);
+            if (b.IsActiveAndEnabled()) {
+                b.OnAnimationEvent(name);
+            }
+        }
+        if (!IsActiveAndEnabled()) {
+            return;
+        }
     }
-    return layerStates_[static_cast<std::size_t>(layer)];
 }
 
 } // namespace Platform

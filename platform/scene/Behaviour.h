@@ -54,6 +54,9 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A named event of a clip played by the animation controller on this object, delivered during the
+    // controller's evaluation when playback crosses the event's time.
+    virtual void OnAnimationEvent(std::string_view /*eventName*/) {}
 
 private:
     friend class SceneObject;

@@ -1,0 +1,160 @@
+#include "platform/animation/AnimationControllerAsset.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/animation/AnimationId.h"
+
+namespace Platform {
+
+namespace {
+
+std::string Indexed(const std::string& list, std::size_t index) {
+    return list + "[" + std::to_string(index) + "]";
+}
+
+// Keeps the first of each non-empty name, reporting the rest (and a name whose id another name already
+// has); Named has a `name` member.
+template <class Named>
+void DropUnnamedAndRepeated(std::vector<Named>& entries, const std::string& path, FieldIssues& issues) {
+    std::set<std::string> seen;
+    std::set<int> seenIds;
+    std::vector<Named> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& name = entries[i].name;
+        if (name.empty()) {
+            issues.push_back({Indexed(path, i) + ".name", "is empty"});
+        } else if (!seen.insert(name).second) {
+            issues.push_back({Indexed(path, i) + ".name", "repeats \"" + name + "\""});
+        } else if (!seenIds.insert(AnimationNameId(name)).second) {
+            issues.push_back({Indexed(path, i) + ".name", "has the id of an earlier name: rename it"});
+        } else {
+            kept.push_back(std::move(entries[i]));
+        }
+    }
+    entries = std::move(kept);
+}
+
+template <class Named> const Named* FindNamed(const std::vector<Named>& entries, std::string_view name) {
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const Named& e) { return e.name == name; });
+    return it != entries.end() ? &*it : nullptr;
+}
+
+bool ModeFits(ConditionMode mode, AnimationParameterType type) {
+    switch (mode) {
+    case ConditionMode::Greater:
+    case ConditionMode::Less:
+    case ConditionMode::Equals:
+        return type == AnimationParameterType::Float || type == AnimationParameterType::Int;
+    case ConditionMode::True:
+    case ConditionMode::False:
+        return type == AnimationParameterType::Bool;
+    case ConditionMode::Trigger:
+        return type == AnimationParameterType::Trigger;
+    }
+    return false;
+}
+
+void RequireNotNegative(float& value, const std::string& path, FieldIssues& issues) {
+    if (!(value >= 0.0f)) {
+        issues.push_back({path, "must not be negative"});
+        value = 0.0f;
+    }
+}
+
+class ControllerChecker {
+public:
+    ControllerChecker(const std::vector<AnimationParameterDef>& parameters, FieldIssues& issues)
+        : parameters_(parameters), issues_(issues) {}
+
+    void CheckLayer(AnimationLayerDef& layer, const std::string& path) {
+        DropUnnamedAndRepeated(layer.states, path + ".states", issues_);
+        if (!(layer.weight >= 0.0f && layer.weight <= 1.0f)) {
+            issues_.push_back({path + ".weight", "must lie within 0..1"});
+            layer.weight = std::clamp(layer.weight >= 0.0f ? layer.weight : 0.0f, 0.0f, 1.0f);
+        }
+        if (!layer.defaultState.empty() && FindNamed(layer.states, layer.defaultState) == nullptr) {
+            issues_.push_back(
+                {path + ".defaultState", "names no state of the layer: \"" + layer.defaultState + "\""});
+            layer.defaultState.clear();
+        }
+        CheckTransitions(layer.anyState, layer, path + ".anyState");
+        for (std::size_t i = 0; i < layer.states.size(); ++i) {
+            CheckState(layer.states[i], layer, Indexed(path + ".states", i));
+        }
+    }
+
+private:
+    void CheckState(AnimationStateDef& state, const AnimationLayerDef& layer, const std::string& path) {
+        if (!(state.speed >= 0.0f)) {
+            issues_.push_back({path + ".speed", "must not be negative"});
+            state.speed = 1.0f;
+        }
+        if (!state.blend.empty()) {
+            std::stable_sort(
+                state.blend.begin(), state.blend.end(),
+                [](const BlendClip& a, const BlendClip& b) { return a.threshold < b.threshold; });
+            const AnimationParameterDef* p = FindNamed(parameters_, state.blendParameter);
+            if (p == nullptr || p->type != AnimationParameterType::Float) {
+                issues_.push_back({path + ".blendParameter", "names no float parameter: \"" +
+                                                                 state.blendParameter +
+                                                                 "\" (the lowest clip plays alone)"});
+                state.clip = state.blend.front().clip;
+                state.blend.clear();
+            }
+        }
+        CheckTransitions(state.transitions, layer, path + ".transitions");
+    }
+
+    void CheckTransitions(std::vector<StateTransition>& transitions, const AnimationLayerDef& layer,
+                          const std::string& path) {
+        std::vector<StateTransition> kept;
+        for (std::size_t i = 0; i < transitions.size(); ++i) {
+            StateTransition& t = transitions[i];
+            const std::string at = Indexed(path, i);
+            RequireNotNegative(t.duration, at + ".duration", issues_);
+            RequireNotNegative(t.exitTime, at + ".exitTime", issues_);
+            if (FindNamed(layer.states, t.to) == nullptr) {
+                issues_.push_back({at + ".to", "names no state of the layer: \"" + t.to + "\""});
+            } else if (!t.hasExitTime && t.conditions.empty()) {
+                issues_.push_back({at, "has neither a condition nor an exit time"});
+            } else if (ConditionsFit(t.conditions, at + ".conditions")) {
+                kept.push_back(std::move(t));
+            }
+        }
+        transitions = std::move(kept);
+    }
+
+    bool ConditionsFit(const std::vector<TransitionCondition>& conditions, const std::string& path) {
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            const TransitionCondition& c = conditions[i];
+            const AnimationParameterDef* p = FindNamed(parameters_, c.parameter);
+            if (p == nullptr) {
+                issues_.push_back(
+                    {Indexed(path, i) + ".parameter", "names no parameter: \"" + c.parameter + "\""});
+                return false;
+            }
+            if (!ModeFits(c.mode, p->type)) {
+                issues_.push_back(
+                    {Indexed(path, i) + ".mode", "does not fit the parameter \"" + c.parameter + "\""});
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const std::vector<AnimationParameterDef>& parameters_;
+    FieldIssues& issues_;
+};
+
+} // namespace
+
+void AnimationControllerAsset::Validate(FieldIssues& issues) {
+    DropUnnamedAndRepeated(parameters, "parameters", issues);
+    ControllerChecker checker(parameters, issues);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        checker.CheckLayer(layers[i], Indexed("layers", i));
+    }
+}
+
+} // namespace Platform
