@@ -30,6 +30,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.routines = &routines_;
     services_.physics = &physics_;
     services_.pointer = &pointer_;
+    services_.animation = &animation_;
     services_.screen = &screen_;
     physics_.Attach(scenes_);
     GEInvoker::RegisterBoundMethods();
@@ -41,6 +42,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
         }
     };
     hooks.physicsStep = [this] { physics_.Step(time_.FixedDeltaTime()); };
+    hooks.animate = [this](float deltaTime) { animation_.Update(scenes_, deltaTime); };
     runtime_ = std::make_unique<Runtime>(services_, std::move(hooks));
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
+#include "platform/animation/AnimationWorld.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<Platform::PreferenceStore> prefs_;
     Platform::BulletBackend::BulletPhysicsWorld physics_;
     Platform::PointerDevice pointer_;
+    Platform::AnimationWorld animation_;
     Platform::Screen screen_;
     std::function<void()> inputFeed_;
     GameProcess process_;

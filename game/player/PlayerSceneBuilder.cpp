@@ -2,6 +2,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "game/GameTypes.h"
+#include "game/player/HeroAnimation.h"
 #include "game/shell/AnimationEventBroadcaster.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -59,6 +60,7 @@ SceneObject& PlayerSceneBuilder::BuildHeroSkin(SceneObject& modelParent) {
     constexpr Color TROUSERS{0.25f, 0.22f, 0.30f, 1.0f};
     SceneObject& skin = modelParent.AddChild("skin");
     auto& animator = skin.AddBehaviour<Platform::AnimationController>();
+    animator.controller = &HeroAnimation::Controller();
     auto& relay = skin.AddBehaviour<AnimationEventBroadcaster>();
     Part(skin, "body", "capsule", {0.0f, 1.0f, 0.0f}, {0.62f, 0.32f, 0.45f}, SHIRT);
     SceneObject& head = Part(skin, "head", "sphere", {0.0f, 1.62f, 0.0f}, {0.5f, 0.5f, 0.5f}, SKIN);

@@ -21,6 +21,8 @@ public:
     void ClearEvents() { OnEvent.Clear(); }
 
     void OnDisable() override { ClearEvents(); }
+    // The controller beside it delivers its clips' named events here.
+    void OnAnimationEvent(std::string_view eventName) override { TriggerEvent(eventName); }
 };
 
 } // namespace Tavrilo

@@ -53,7 +53,12 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 6. Frame routines.
     services_.routines->Tick();
 
-    // 7. End of frame.
+    // 7. Animation controllers, after the updates and routines so their poses win.
+    if (hooks_.animate) {
+        hooks_.animate(time.DeltaTime());
+    }
+
+    // 8. End of frame.
     scenes.FlushDestroyed();
     if (hooks_.render) {
         hooks_.render();

@@ -6,7 +6,8 @@
 //      systems), then the physics step, then trigger and contact callbacks;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
-//   7. objects destroyed this frame go; render when windowed.
+//   7. animation controllers evaluate and deliver their named events;
+//   8. objects destroyed this frame go; render when windowed.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ public:
         std::function<void()> deliverInput;
         // Simulates one fixed step and dispatches its trigger and contact callbacks.
         std::function<void()> physicsStep;
+        // Evaluates the animation controllers with the frame time.
+        std::function<void(float)> animate;
         // Draws the frame (windowed runs only).
         std::function<void()> render;
     };

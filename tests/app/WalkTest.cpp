@@ -1,5 +1,6 @@
 // End to end: the scripted walk of tests/e2e/walk.json (press at the screen centre, drag 200 px right,
 // hold 3 s, release) through the real input path of a headless run, and a second run after its save.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -10,14 +11,39 @@
 
 #include "app/GameHost.h"
 #include "app/HeadlessRun.h"
+#include "app/InputScript.h"
+#include "app/ScriptedPointer.h"
 #include "framework/event/GameEvent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerDataComponent.h"
 #include "game/player/PlayerTutorialComponent.h"
+#include "game/player/VirtualPadComponent.h"
 #include "game/shell/GameManager.h"
+#include "platform/math/Quat.h"
+#include "platform/render/ParticleEffect.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
+
+std::string WalkScript() {
+    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
+    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
+    return std::string(root != nullptr ? root : ".") + "/tests/e2e/walk.json";
+}
+
+// The first descendant of object named name, or null.
+Platform::SceneObject* Find(Platform::SceneObject& object, std::string_view name) {
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        Platform::SceneObject& child = *object.Child(i);
+        if (child.name == name) {
+            return &child;
+        }
+        if (Platform::SceneObject* found = Find(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 struct WalkRun {
     std::vector<std::string> trace;
@@ -26,13 +52,11 @@ struct WalkRun {
 
 // Runs the walk headless for seconds and returns its trace (field names in order) and the player's end.
 WalkRun Walk(const TempDir& dir, double seconds) {
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
     Tavrilo::App::RunOptions options;
     options.headless = true;
     options.seconds = seconds;
     options.dataDir = dir.Path();
-    options.inputFile = std::string(root != nullptr ? root : ".") + "/tests/e2e/walk.json";
+    options.inputFile = WalkScript();
     options.traceEvents = true;
     options.summaryJson = dir.Path() / "summary.json";
     std::ostringstream out;
@@ -113,4 +137,44 @@ TEST(Walk, ASecondRunAfterTheSaveStartsWithTheHintOffAndThePlayTimeCarriedOver) 
     Tavrilo::PlayerDataComponent* data = bus.GetPlayerData.Raise();
     ASSERT_NE(data, nullptr);
     EXPECT_GE(data->playTime, 10.0f) << "the autosave at 10 s stored the whole seconds played";
+}
+
+TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
+    TempDir dir;
+    Tavrilo::App::GameHostOptions options;
+    options.dataDir = dir.Path();
+    options.echoLog = false;
+    std::unique_ptr<Tavrilo::App::GameHost> host = Tavrilo::App::GameHost::Open(options).host;
+    ASSERT_TRUE(host);
+    Tavrilo::App::InputScriptResult script = Tavrilo::App::LoadInputScript(WalkScript());
+    ASSERT_TRUE(script.ok()) << script.error;
+    Tavrilo::App::ScriptedPointer pointer(std::move(script.script), host->pointer());
+    host->SetInputFeed([&] { pointer.Deliver(host->services().time->FrameClock()); });
+    host->StartGame();
+    for (int frame = 0; frame < 120; ++frame) {
+        host->RunFrame(1.0f / 60.0f);
+    }
+
+    Kelbrin::GameEvent& bus =
+        host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
+    Platform::SceneObject& player = *bus.GetPlayer.Raise()->owner->gameObject;
+    const auto pads = host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>();
+    bool padOut = false;
+    for (Kelbrin::EntityComponent* holder : pads) {
+        Tavrilo::VirtualPadComponent* pad = nullptr;
+        if (holder->TryGetComponentRaw(pad)) {
+            padOut = pad->isShowing && pad->panel->GetSceneObject().ActiveSelf();
+        }
+    }
+    EXPECT_TRUE(padOut) << "the pad is under the held finger";
+    EXPECT_TRUE(Find(player, "dust_r")->GetBehaviour<Platform::ParticleEffect>()->IsPlaying())
+        << "the run's footfalls play the step effects";
+    EXPECT_TRUE(Find(player, "dust_l")->GetBehaviour<Platform::ParticleEffect>()->IsPlaying());
+    float legSwing = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        host->RunFrame(1.0f / 60.0f);
+        legSwing = std::max(legSwing, Platform::Quat::Angle(Find(player, "leg_r")->LocalRotation(),
+                                                            Platform::Quat::Identity()));
+    }
+    EXPECT_GT(legSwing, 20.0f) << "the legs swing while running";
 }
