@@ -47,8 +47,11 @@ public:
 
     // Requests the base scene; the first frame loads and starts it.
     void StartGame();
-    // Called at each frame's input step to feed the pointer (an input script, a bot); empty: no input.
+    // Called at each frame's input step to feed the pointer (window events, an input script); empty: no
+    // input.
     void SetInputFeed(std::function<void()> feed) { inputFeed_ = std::move(feed); }
+    // The screen the game draws to (a window's); the headless portrait screen until then.
+    void SetScreen(const Platform::Screen& screen) { services_.screen = &screen; }
     void RunFrame(float frameTime) { runtime_->RunFrame(frameTime); }
 
     Runtime& runtime() { return *runtime_; }
