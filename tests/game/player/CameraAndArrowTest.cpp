@@ -89,9 +89,10 @@ TEST_F(ArrowTest, AnArrowFadesOutAtCreationAndFadesInFromZeroWhenAimed) {
     EXPECT_EQ(Alpha(), 0.0f);
     world->Frame(FRAME);
     EXPECT_NEAR(Alpha(), 0.2f * 0.8f, 1e-5f);
-    world->bus().OnSpawnTutorialArrow.Raise(origin, target);
     world->Frames(5, FRAME);
-    EXPECT_NEAR(Alpha(), 0.8f, 1e-6f) << "a repeated aim does not restart the fade";
+    EXPECT_NEAR(Alpha(), 0.8f, 1e-6f);
+    world->bus().OnSpawnTutorialArrow.Raise(origin, target);
+    EXPECT_NEAR(Alpha(), 0.8f, 1e-6f) << "aiming a visible arrow again does not fade it anew";
 
     world->bus().OnRemoveTutorialArrow.Raise();
     EXPECT_EQ(arrow->Target(), nullptr) << "the arrow stops following at once";
