@@ -1,12 +1,19 @@
 #include "game/player/InputBroadcasterSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/InputBroadcasterComponent.h"
 
 namespace Tavrilo {
 
+InputBroadcasterSystem::~InputBroadcasterSystem() {
+    if (InputBroadcasterComponent* broadcaster = component.Get()) {
+        broadcaster->OnInputTap.Remove(this);
+        broadcaster->OnInputReleaseTap.Remove(this);
+        broadcaster->OnInputTapPos.Remove(this);
+    }
+}
+
 void InputBroadcasterSystem::SetupEvents() {
-    if (component == nullptr) {
+    if (!component) {
         return;
     }
     component->OnInputTap.Add(this, [this] { OnInputTap(); });

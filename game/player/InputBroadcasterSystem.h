@@ -5,11 +5,11 @@
 #pragma once
 
 #include "framework/systems/AGameSystem.h"
+#include "game/player/InputBroadcasterComponent.h"
 #include "platform/math/Vec2.h"
+#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
-
-class InputBroadcasterComponent;
 
 class InputBroadcasterSystem final : public Kelbrin::AGameSystem {
     KELBRIN_SYSTEM(InputBroadcasterSystem)
@@ -18,8 +18,13 @@ public:
     InputBroadcasterSystem() = default;
     // The broadcaster of the base scene, handed over by the game manager.
     explicit InputBroadcasterSystem(InputBroadcasterComponent* broadcaster) : component(broadcaster) {}
+    // Takes its callbacks back: the broadcaster may outlive the roster (it reports a cancel when the
+    // scene switches it off after the game manager has ended the systems).
+    ~InputBroadcasterSystem() override;
+    InputBroadcasterSystem(const InputBroadcasterSystem&) = delete;
+    InputBroadcasterSystem& operator=(const InputBroadcasterSystem&) = delete;
 
-    InputBroadcasterComponent* component = nullptr;
+    Platform::Handle<InputBroadcasterComponent> component;
     bool isTapping = false;
 
     void SetupEvents() override;

@@ -79,7 +79,7 @@ void GameManager::SetupMasterSystem() {
     std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems = CreateRosterSystems();
     for (const std::unique_ptr<Kelbrin::AGameSystem>& system : systems) {
         if (auto* input = dynamic_cast<InputBroadcasterSystem*>(system.get())) {
-            input->component = inputBroadcasterComponent.Get();
+            input->component = inputBroadcasterComponent;
         }
     }
     masterSystem_ = std::make_unique<Kelbrin::MasterSystem>(std::move(systems), &Services());

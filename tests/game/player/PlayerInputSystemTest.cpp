@@ -87,8 +87,9 @@ TEST_F(PlayerInputTest, PadEventsBeforeThePlayerIsRegisteredDoNothingAndASecondP
 }
 
 TEST(InputBroadcaster, PointerPressesBecomeTapEventsAndPositionsCountOnlyWhilePressed) {
-    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::InputBroadcasterSystem>();
+    // The device outlives the scene, whose broadcaster disables its actions on the way out.
     Platform::PointerDevice pointer;
+    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::InputBroadcasterSystem>();
     world->game->services().pointer = &pointer;
     auto object = std::make_unique<Platform::SceneObject>("GameSystems");
     auto& broadcaster = object->AddBehaviour<Tavrilo::InputBroadcasterComponent>();
