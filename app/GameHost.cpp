@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
-#include "game/shell/GEInvoker.h"
+#include "game/GameContentTypes.h"
+#include "platform/content/ContentLoader.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::App {
@@ -19,6 +20,18 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
+    if (!options.contentDir.empty() && options.sceneSource == nullptr) {
+        Platform::ContentLoadResult loaded =
+            Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
+        if (!loaded.Ok()) {
+            return {nullptr, "the content in " + options.contentDir.string() +
+                                 " does not load: " + loaded.errors.front().Message() +
+                                 " (tavrilo check-content lists every problem)"};
+        }
+        host->content_ = std::move(loaded.content);
+        host->contentScenes_ = std::make_unique<ContentScenes>(*host->content_, host->process_);
+        host->scenes_.SetSceneSource(host->contentScenes_.get());
+    }
     return {std::move(host), {}};
 }
 
@@ -29,21 +42,21 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.random = &random_;
     services_.routines = &routines_;
     services_.physics = &physics_;
+    services_.navigation = &navigation_;
     services_.pointer = &pointer_;
     services_.animation = &animation_;
     services_.screen = &screen_;
     physics_.Attach(scenes_);
-    GEInvoker::RegisterBoundMethods();
+    navigation_.Attach(scenes_);
+    RegisterGameContentTypes();
+    ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
-    Runtime::Hooks hooks;
-    hooks.deliverInput = [this] {
-        if (inputFeed_) {
-            inputFeed_();
-        }
-    };
-    hooks.physicsStep = [this] { physics_.Step(time_.FixedDeltaTime()); };
-    hooks.animate = [this](float deltaTime) { animation_.Update(scenes_, deltaTime); };
-    runtime_ = std::make_unique<Runtime>(services_, std::move(hooks));
+    runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
+}
+
+void GameHost::SetScreen(const Platform::Screen& screen) {
+    services_.screen = &screen;
+    ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
 }
 
 void GameHost::StartGame() {

@@ -1,14 +1,15 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
-// backends (the SQLite preference store in the data folder, fixed-seed random source), the objects that
+// backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, a
+// fixed-seed random source), the objects that
 // live for the whole process, the scene source and the frame loop. Windowed runs add their hooks to it.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "app/ContentScenes.h"
 #include "game/shell/GameProcess.h"
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
@@ -18,11 +19,13 @@
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/recast/RecastNavigationWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
+#include "platform/ui/UiEventSystem.h"
 
 namespace Tavrilo::App {
 
@@ -32,12 +35,17 @@ struct GameHostOptions {
     std::uint64_t seed = 1;
     // Print log messages to standard error.
     bool echoLog = true;
-    // Where scenes come from; null: the game's own scenes.
+    // Where scenes come from; null: the content folder when there is one, else the scenes built in code.
     Platform::SceneSource* sceneSource = nullptr;
+    // The content folder the scenes are loaded from; empty: the scenes built in code.
+    std::filesystem::path contentDir;
 };
 
 class GameHost {
 public:
+    static constexpr int HEADLESS_SCREEN_WIDTH = 1080;
+    static constexpr int HEADLESS_SCREEN_HEIGHT = 1920;
+
     struct OpenResult {
         std::unique_ptr<GameHost> host;
         // Why the host could not be opened (the store is held by another run, ...); empty on success.
@@ -47,11 +55,6 @@ public:
 
     // Requests the base scene; the first frame loads and starts it.
     void StartGame();
-    // Called at each frame's input step to feed the pointer (window events, an input script); empty: no
-    // input.
-    void SetInputFeed(std::function<void()> feed) { inputFeed_ = std::move(feed); }
-    // The screen the game draws to (a window's); the headless portrait screen until then.
-    void SetScreen(const Platform::Screen& screen) { services_.screen = &screen; }
     void RunFrame(float frameTime) { runtime_->RunFrame(frameTime); }
 
     Runtime& runtime() { return *runtime_; }
@@ -59,9 +62,10 @@ public:
     Platform::Services& services() { return services_; }
     Platform::SceneManager& scenes() { return scenes_; }
     Platform::Log& log() { return log_; }
-    Platform::PointerDevice& pointer() { return pointer_; }
-    Platform::PhysicsWorld& physics() { return physics_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
+    Platform::PointerDevice& pointer() { return pointer_; }
+    // Draws to a window's screen from now on: the game and its interface read that size and pixels.
+    void SetScreen(const Platform::Screen& screen);
 
 private:
     explicit GameHost(const GameHostOptions& options);
@@ -73,15 +77,20 @@ private:
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;
-    Platform::BulletBackend::BulletPhysicsWorld physics_;
+    Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
+    Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
-    Platform::Screen screen_;
-    std::function<void()> inputFeed_;
+    // The virtual portrait screen of headless runs, in pixels.
+    Platform::Screen screen_{HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT};
     GameProcess process_;
     ShellScenes shellScenes_{process_};
     Platform::Services services_;
     Platform::SceneManager scenes_;
+    std::unique_ptr<Platform::ContentDatabase> content_;
+    std::unique_ptr<ContentScenes> contentScenes_;
+    // Presses reach the interface elements they land on (after the game's own input actions).
+    std::unique_ptr<Platform::UiEventSystem> ui_;
     std::unique_ptr<Runtime> runtime_;
 };
 

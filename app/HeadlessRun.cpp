@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/CheckContent.h"
 #include "app/GameHost.h"
 #include "app/InputScript.h"
 #include "app/RunSummary.h"
@@ -13,8 +14,9 @@ namespace Tavrilo::App {
 
 namespace {
 
-constexpr const char* USAGE = "tavrilo run --headless [--frames N | --seconds S] [--frame-time F] "
-                              "[--data-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]";
+constexpr const char* USAGE =
+    "tavrilo run --headless [--frames N | --seconds S] [--frame-time F] "
+    "[--data-dir DIR] [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]";
 
 template <class T> bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
@@ -65,7 +67,8 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args) {
             o.traceEvents = true;
         } else if (!hasValue) {
             return fail(arg == "--frames" || arg == "--seconds" || arg == "--frame-time" ||
-                                arg == "--data-dir" || arg == "--input" || arg == "--summary-json"
+                                arg == "--data-dir" || arg == "--content-dir" || arg == "--input" ||
+                                arg == "--summary-json"
                             ? arg + " needs a value"
                             : "unknown argument " + arg);
         } else if (arg == "--frames") {
@@ -85,6 +88,8 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args) {
                 !std::isfinite(o.frameTime)) {
                 return fail("--frame-time needs a number of seconds above 0");
             }
+        } else if (arg == "--content-dir") {
+            o.contentDir = args[++i];
         } else if (arg == "--data-dir") {
             o.dataDir = args[++i];
         } else if (arg == "--input") {
@@ -127,6 +132,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     GameHostOptions hostOptions;
     hostOptions.dataDir = options.dataDir;
+    hostOptions.contentDir = options.contentDir.empty()
+                                 ? ResolveContentDir({}).value_or(std::filesystem::path())
+                                 : options.contentDir;
     GameHost::OpenResult opened = GameHost::Open(hostOptions);
     if (!opened.host) {
         err << "tavrilo: " << opened.error << '\n';
@@ -138,8 +146,12 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.process().raiseTrace = trace.Observer();
     }
 
-    ScriptedPointer pointer(std::move(script), host.pointer());
-    host.SetInputFeed([&pointer, &host] { pointer.Deliver(host.services().time->FrameClock()); });
+    std::optional<ScriptedPointer> pointer;
+    if (!script.events.empty()) {
+        pointer.emplace(std::move(script), host.pointer());
+        host.runtime().SetHooks(
+            {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }, {}});
+    }
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {

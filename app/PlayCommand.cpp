@@ -6,6 +6,7 @@
 #include <string>
 
 #if TAVRILO_HAS_WINDOW
+#include "app/CheckContent.h"
 #include "app/GameHost.h"
 #include "app/InputScript.h"
 #include "app/PngWriter.h"
@@ -14,9 +15,7 @@
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ViewSimulation.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/UiEventSystem.h"
 #endif
 
 namespace Tavrilo::App {
@@ -100,6 +99,7 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
     }
     GameHostOptions hostOptions;
     hostOptions.dataDir = options->dataDir;
+    hostOptions.contentDir = ResolveContentDir({}).value_or(std::filesystem::path());
     GameHost::OpenResult opened = GameHost::Open(hostOptions);
     if (!opened.host) {
         err << "tavrilo play: " << opened.error << '\n';
@@ -107,14 +107,14 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
     }
     GameHost& host = *opened.host;
     host.SetScreen(window.GetScreen());
-    Platform::UiEventSystem ui(host.scenes(), host.pointer(), window.GetScreen());
     Platform::GlesRenderer renderer(window.GetScreen(), &log);
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     ScriptedPointer scripted(std::move(script), host.pointer());
-    host.SetInputFeed([&] {
-        window.PollEvents(host.pointer(), &ui);
-        scripted.Deliver(host.services().time->FrameClock());
-    });
+    host.runtime().SetHooks({[&] {
+                                 window.PollEvents(host.pointer(), nullptr);
+                                 scripted.Deliver(host.services().time->FrameClock());
+                             },
+                             {}});
     host.StartGame();
 
     int status = 0;
@@ -125,7 +125,6 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
             camera->SetPixelSize(window.GetScreen().width, window.GetScreen().height);
         }
         host.RunFrame(deltaTime);
-        Platform::ViewSimulation::Step(host.scenes(), deltaTime);
         renderer.RenderFrame(host.scenes());
         if (options->screenshot && frame >= options->frames) {
             int width = 0;

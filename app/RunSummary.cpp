@@ -1,15 +1,36 @@
 #include "app/RunSummary.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.h"
 #include "framework/ecs/ECSDefinition.h"
 #include "framework/ecs/Entity.h"
+#include "framework/pool/PoolSystem.h"
 #include "game/GameTypes.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
 
 namespace Tavrilo::App {
+
+namespace {
+
+// Live copies per template, by the template's object name (sorted, so that runs compare).
+std::vector<std::pair<std::string, std::int32_t>> PoolCopies(const Kelbrin::PoolSystem& pools) {
+    std::vector<std::pair<std::string, std::int32_t>> copies;
+    for (const auto& [prefab, entries] : pools.pool) {
+        std::int32_t live = 0;
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            live += entries[i] ? 1 : 0;
+        }
+        copies.emplace_back(prefab->GetSceneObject().name, live);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+} // namespace
 
 RunSummary SummarizeRun(GameHost& host) {
     RunSummary summary;
@@ -30,6 +51,11 @@ RunSummary SummarizeRun(GameHost& host) {
     for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
         summary.groups.emplace_back(std::string(Kelbrin::ECSDefinition::GroupName(slot)),
                                     entities.ChunkAt(slot).GetEntityNumbers());
+    }
+    for (const auto& system : master->Systems()) {
+        if (const auto* pools = dynamic_cast<const Kelbrin::PoolSystem*>(system.get())) {
+            summary.pools = PoolCopies(*pools);
+        }
     }
     if (PlayerComponent* player = master->GetGameEvent().GetPlayer.Raise()) {
         if (player->owner != nullptr) {

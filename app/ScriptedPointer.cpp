@@ -1,11 +1,11 @@
 #include "app/ScriptedPointer.h"
 
-#include "platform/input/PointerDevice.h"
-
 namespace Tavrilo::App {
 
-void ScriptedPointer::Deliver(double now) {
-    while (next_ < script_.events.size() && script_.events[next_].t <= now) {
+void ScriptedPointer::Deliver(double gameTime) {
+    // The slack keeps an event at t = 0.5 from slipping a frame behind a clock that summed to 0.4999999.
+    constexpr double SLACK = 1e-6;
+    while (next_ < script_.events.size() && script_.events[next_].t <= gameTime + SLACK) {
         const PointerEvent& event = script_.events[next_++];
         if (event.hasPosition) {
             last_ = event.position;

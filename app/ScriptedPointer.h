@@ -1,14 +1,12 @@
-// Plays an input script into the pointer device: each frame, every event whose time has come (seconds of
-// scaled game time since the start) reaches the device in script order, as one finger would.
+// Replays an input script on the pointer device: each event in the first frame whose game time has
+// reached its t, in script order, as the mouse would (press, move, release of the primary pointer). A
+// release without a position keeps the last one.
 #pragma once
 
 #include <cstddef>
 
 #include "app/InputScript.h"
-
-namespace Platform {
-class PointerDevice;
-}
+#include "platform/input/PointerDevice.h"
 
 namespace Tavrilo::App {
 
@@ -17,9 +15,9 @@ public:
     ScriptedPointer(InputScript script, Platform::PointerDevice& device)
         : script_(std::move(script)), device_(device) {}
 
-    // Delivers the events due at game time now.
-    void Deliver(double now);
-    bool IsFinished() const { return next_ >= script_.events.size(); }
+    // Delivers every event not delivered yet whose t is at or before gameTime.
+    void Deliver(double gameTime);
+    bool IsFinished() const { return next_ == script_.events.size(); }
 
 private:
     InputScript script_;

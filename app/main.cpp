@@ -15,10 +15,10 @@ namespace {
 int Usage() {
     std::cerr
         << "usage: tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n"
-           "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo check-content [DIR]\n"
+           "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
-           "                   [--input FILE] [--trace-events] [--summary-json FILE]\n";
+           "                   [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]\n";
     return 2;
 }
 

@@ -5,16 +5,20 @@
 #include "game/player/InputBroadcasterComponent.h"
 #include "game/player/SwipeToMoveCanvas.h"
 #include "game/player/TutorialArrow.h"
+#include "game/shell/ShellBehaviours.h"
+#include "platform/PlatformBehaviours.h"
 #include "platform/reflect/BehaviourRegistry.h"
 
 namespace Tavrilo {
 
 void RegisterGameContentTypes() {
     InitComponentRegistry();
+    Platform::RegisterPlatformBehaviours();
     Kelbrin::RegisterFrameworkBehaviours();
     Platform::BehaviourRegistry::Register<InputBroadcasterComponent>();
     Platform::BehaviourRegistry::Register<SwipeToMoveCanvas>();
     Platform::BehaviourRegistry::Register<TutorialArrow>();
+    RegisterShellBehaviours();
 }
 
 } // namespace Tavrilo

@@ -18,8 +18,9 @@ public:
     static constexpr float CAMERA_YAW = -45.0f;
     static constexpr float CAMERA_PITCH = 54.5f;
 
-    // The UI root (a canvas in screen pixels) with the pad entity and the swipe hint.
-    static std::unique_ptr<Platform::SceneObject> BuildInterface(SwipeToMoveCanvas*& hint);
+    // Adds the pad entity and the swipe hint to the UI root (made a canvas in screen pixels); returns the
+    // hint.
+    static SwipeToMoveCanvas* BuildInterface(Platform::SceneObject& ui);
     // The player entity; swipeHint is the hint its tutorial hides.
     static std::unique_ptr<Platform::SceneObject> BuildPlayer(SwipeToMoveCanvas* swipeHint);
     // The camera rig: the main camera itself, following the player.

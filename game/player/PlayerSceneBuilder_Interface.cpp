@@ -57,12 +57,13 @@ Platform::Image& Disc(Platform::LayoutRect& rect, Platform::Color color) {
 
 } // namespace
 
-std::unique_ptr<SceneObject> PlayerSceneBuilder::BuildInterface(SwipeToMoveCanvas*& hint) {
-    auto ui = std::make_unique<SceneObject>("UI");
-    ui->AddBehaviour<Platform::Canvas>();
+SwipeToMoveCanvas* PlayerSceneBuilder::BuildInterface(SceneObject& ui) {
+    if (ui.GetBehaviour<Platform::Canvas>() == nullptr) {
+        ui.AddBehaviour<Platform::Canvas>();
+    }
 
     // The pad entity stays on; only its base is switched.
-    Platform::LayoutRect& padRoot = Rect(*ui, "pad", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    Platform::LayoutRect& padRoot = Rect(ui, "pad", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     Platform::LayoutRect& base =
         Rect(padRoot.GetSceneObject(), "base", {0.0f, 0.0f}, {PAD_SIZE, PAD_SIZE}, {});
     Disc(base, {1.0f, 1.0f, 1.0f, 0.35f});
@@ -79,14 +80,13 @@ std::unique_ptr<SceneObject> PlayerSceneBuilder::BuildInterface(SwipeToMoveCanva
         Platform::Curve{{{0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
     padRoot.GetSceneObject().AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
 
-    Platform::LayoutRect& hintRect = Rect(*ui, "swipe_hint", {0.5f, 0.0f}, {480.0f, 90.0f}, {0.0f, 220.0f});
+    Platform::LayoutRect& hintRect = Rect(ui, "swipe_hint", {0.5f, 0.0f}, {480.0f, 90.0f}, {0.0f, 220.0f});
     SceneObject& hintObject = hintRect.GetSceneObject();
     hintObject.AddBehaviour<Platform::AnimationController>().SetBool(SwipeToMoveCanvas::show_parameter, true);
     auto& label = hintObject.AddBehaviour<Platform::TextLabel>();
     label.text = "Swipe to move";
     label.fontSize = 44.0f;
-    hint = &hintObject.AddBehaviour<SwipeToMoveCanvas>();
-    return ui;
+    return &hintObject.AddBehaviour<SwipeToMoveCanvas>();
 }
 
 std::unique_ptr<SceneObject> PlayerSceneBuilder::BuildCameraRig() {

@@ -21,7 +21,7 @@ public:
     void ClearEvents() { OnEvent.Clear(); }
 
     void OnDisable() override { ClearEvents(); }
-    // The controller beside it delivers its clips' named events here.
+    // The controller on this object delivers the named events of its clips here.
     void OnAnimationEvent(std::string_view eventName) override { TriggerEvent(eventName); }
 };
 

@@ -50,6 +50,11 @@ void GEInvoker_BossActivator::Activate() {
         bus->OnActivateEnemySpawner.Raise(*spawner);
         bus->OnStartEnemySpawner.Raise(*spawner);
     }
+    if (Platform::AnimationController* controller = animator.Get()) {
+        for (const BoolParameter& parameter : boolParameters) {
+            controller->SetBool(parameter.parameterName, parameter.boolValue);
+        }
+    }
 }
 
 } // namespace Tavrilo

@@ -8,6 +8,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "game/shell/GEInvoker.h"
+#include "platform/animation/AnimationController.h"
 #include "platform/time/Routine.h"
 
 namespace Tavrilo {
@@ -29,11 +30,13 @@ public:
     Platform::Handle<Kelbrin::EntityComponent> boss;
     // Seconds of game time before the activation; 0 or less: at once.
     float delay = -1.0f;
+    Platform::Handle<Platform::AnimationController> animator;
     std::vector<BoolParameter> boolParameters;
 
     template <class V> void Visit(V& v) {
         v("boss", boss);
         v("delay", delay);
+        v("animator", animator);
         v("boolParameters", boolParameters);
     }
 

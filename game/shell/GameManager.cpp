@@ -30,9 +30,12 @@ Platform::Services& GameManager::Services() const {
 
 void GameManager::Awake() {
     Platform::SceneManager& scenes = GetSceneObject().GetScene()->Manager();
+    // Without its base map (not wired yet), the game manager's own scene is the base scene.
+    const std::string& baseName =
+        mapBase != nullptr ? mapBase->sceneName : GetSceneObject().GetScene()->Name();
     for (int i = scenes.LoadedCount() - 1; i >= 0; --i) {
         Platform::Scene& scene = scenes.LoadedAt(i);
-        if (mapBase == nullptr || scene.Name() != mapBase->sceneName) {
+        if (scene.Name() != baseName) {
             scenes.UnloadSceneAsync(scene);
         }
     }

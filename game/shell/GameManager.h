@@ -37,6 +37,9 @@ public:
     Map* mapHub = nullptr;
     // The pointer input of the base scene, handed to the input broadcaster system.
     Platform::Handle<InputBroadcasterComponent> inputBroadcasterComponent;
+
+    // The authored field; the assets and the save document holder are wired by the scene source.
+    template <class V> void Visit(V& v) { v("inputBroadcasterComponent", inputBroadcasterComponent); }
     // The holder of the save document in memory, which outlives the scene (reloads keep it).
     std::unique_ptr<Singleton>* singleton = nullptr;
     // Told of every raise of the bus this game manager creates, when set (`--trace-events`).

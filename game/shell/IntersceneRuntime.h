@@ -2,19 +2,20 @@
 // being saved. It lives as long as the process (an asset) and starts false at every launch.
 #pragma once
 
+#include "platform/reflect/Asset.h"
+
 namespace Tavrilo {
 
-class IntersceneRuntime {
+// Components refer to assets read-only; this one's only field is run-time state, never authored, so it
+// stays writable through such a reference.
+class IntersceneRuntime final : public Platform::Asset {
 public:
-    IntersceneRuntime() = default;
-    IntersceneRuntime(const IntersceneRuntime&) = delete;
-    IntersceneRuntime& operator=(const IntersceneRuntime&) = delete;
-
     bool IsDeadRecently() const { return isDeadRecently; }
-    void SetIsDeadRecently(bool value) { isDeadRecently = value; }
+    void SetIsDeadRecently(bool value) const { isDeadRecently = value; }
 
+private:
     // Set on the player's death; cleared once the next scene has shown the death message.
-    bool isDeadRecently = false;
+    mutable bool isDeadRecently = false;
 };
 
 } // namespace Tavrilo

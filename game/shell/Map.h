@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "platform/reflect/Asset.h"
+
 namespace Tavrilo {
 
-class Map {
+class Map final : public Platform::Asset {
 public:
     Map() = default;
     Map(std::string mapId, std::string mapSceneName)
         : id(std::move(mapId)), sceneName(std::move(mapSceneName)) {}
-    Map(const Map&) = delete;
-    Map& operator=(const Map&) = delete;
 
     template <class V> void Visit(V& v) {
         v("id", id);

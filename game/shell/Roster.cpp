@@ -1,6 +1,7 @@
 #include "game/shell/Roster.h"
 
 #include "framework/invoker/EventInvokerSystem.h"
+#include "framework/pool/PoolSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -15,6 +16,7 @@
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
 #include "game/shell/AutoDisableSystem.h"
+#include "game/shell/IntersceneManagerSystem.h"
 
 namespace Tavrilo {
 
@@ -26,7 +28,7 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 
 // Position, name and update kind of every system; a later system takes its factory here when it is built.
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
-    RosterEntry{"PoolSystem", RosterRuns::None, nullptr},                                      // 1
+    RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
     RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
     RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
     RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
@@ -34,7 +36,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
     RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
     RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
-    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, nullptr},                         // 9
+    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
     RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
     RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
     RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12

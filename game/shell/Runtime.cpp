@@ -1,5 +1,9 @@
 #include "game/shell/Runtime.h"
 
+#include "platform/animation/AnimationWorld.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ViewSimulation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
@@ -40,8 +44,8 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     while (time.BeginFixedStep()) {
         scenes.RunPendingStarts();
         scenes.FixedUpdateBehaviours(time.FixedDeltaTime());
-        if (hooks_.physicsStep) {
-            hooks_.physicsStep();
+        if (services_.physics != nullptr) {
+            services_.physics->Step(time.FixedDeltaTime());
         }
         time.EndFixedStep();
     }
@@ -53,13 +57,18 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 6. Frame routines.
     services_.routines->Tick();
 
-    // 7. Animation controllers, after the updates and routines so their poses win.
-    if (hooks_.animate) {
-        hooks_.animate(time.DeltaTime());
+    // 7. Navigation agents, then animation controllers, so that their poses win over this frame's
+    // script writes.
+    if (services_.navigation != nullptr) {
+        services_.navigation->Update(time.DeltaTime());
+    }
+    if (services_.animation != nullptr) {
+        services_.animation->Update(scenes, time.DeltaTime());
     }
 
     // 8. End of frame.
     scenes.FlushDestroyed();
+    Platform::ViewSimulation::Step(scenes, time.DeltaTime());
     if (hooks_.render) {
         hooks_.render();
     }

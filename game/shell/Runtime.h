@@ -3,11 +3,11 @@
 //   2. scene loads and reloads requested last frame complete; new behaviours get Start;
 //   3. application focus changes and pointer input callbacks;
 //   4. zero or more fixed physics steps: FixedUpdate of behaviours (the game manager runs the fixed-step
-//      systems), then the physics step, then trigger and contact callbacks;
+//      systems), then the physics step with its trigger and contact callbacks;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
-//   7. animation controllers evaluate and deliver their named events;
-//   8. objects destroyed this frame go; render when windowed.
+//   7. navigation agents advance, then animation controllers evaluate and deliver their named events;
+//   8. objects destroyed this frame go; particles and trails advance; render when windowed.
 #pragma once
 
 #include <cstdint>
@@ -24,16 +24,16 @@ public:
     struct Hooks {
         // Delivers this frame's pointer events to the input actions.
         std::function<void()> deliverInput;
-        // Simulates one fixed step and dispatches its trigger and contact callbacks.
-        std::function<void()> physicsStep;
-        // Evaluates the animation controllers with the frame time.
-        std::function<void(float)> animate;
         // Draws the frame (windowed runs only).
         std::function<void()> render;
     };
 
-    // services needs scenes, time and routines; they must outlive the runtime.
+    // services needs scenes, time and routines (physics and navigation are stepped when present); they
+    // must outlive the runtime.
     Runtime(Platform::Services& services, Hooks hooks);
+
+    // Replaces the hooks (a headless run plugs its input script in after the host is built).
+    void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
     // Runs one frame that took realElapsedSeconds (headless runs pass their fixed frame time).
     void RunFrame(float realElapsedSeconds);

@@ -8,8 +8,11 @@
 #include "game/economy/ResObjComponent.h"
 #include "game/player/InputBroadcasterComponent.h"
 #include "game/player/PlayerSceneBuilder.h"
+#include "game/shell/FadeLayer.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
+#include "game/shell/IntersceneManagerComponent.h"
+#include "game/shell/LoadingScreen.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshFilter.h"
@@ -68,18 +71,38 @@ void ShellScenes::BuildBase(Platform::Scene& scene) {
     manager.singleton = &process_.singleton;
     manager.raiseTrace = process_.raiseTrace;
     manager.inputBroadcasterComponent = &systems->AddBehaviour<InputBroadcasterComponent>();
-    scene.AddRoot(std::move(systems));
+    Platform::SceneObject& systemsObject = scene.AddRoot(std::move(systems));
 
+    // The interface: the loading screen over everything until start-up ends, and the fade layer (off).
+    auto ui = Detached("UI");
+    Platform::SceneObject& loading = ui->AddChild("loading");
+    auto& loadingScreen = loading.AddBehaviour<LoadingScreen>();
+    loadingScreen.canvasGroup = &loading.AddBehaviour<Platform::CanvasGroup>();
+    loadingScreen.gameManager = systemsObject.GetBehaviour<GameManager>();
+    Platform::SceneObject& fade = ui->AddChild("fade");
+    auto& fadeLayer = fade.AddBehaviour<FadeLayer>();
+    fadeLayer.canvasGroup = &fade.AddBehaviour<Platform::CanvasGroup>();
+    fadeLayer.canvasGroup->alpha = 0.0f;
+    fade.SetActive(false);
+    // The player, the rig that follows it, the tutorial arrow, the sun, and the player's interface.
+    SwipeToMoveCanvas* swipeHint = PlayerSceneBuilder::BuildInterface(*ui);
     auto sun = Detached("Sun");
     sun->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddBehaviour<Platform::DirectionalLight>();
     scene.AddRoot(std::move(sun));
-    SwipeToMoveCanvas* swipeHint = nullptr;
-    std::unique_ptr<Platform::SceneObject> ui = PlayerSceneBuilder::BuildInterface(swipeHint);
     scene.AddRoot(PlayerSceneBuilder::BuildCameraRig());
     scene.AddRoot(PlayerSceneBuilder::BuildPlayer(swipeHint));
     scene.AddRoot(PlayerSceneBuilder::BuildTutorialArrow());
     scene.AddRoot(std::move(ui));
+
+    auto services = Detached("Services");
+    Platform::SceneObject& interscene = services->AddChild("interscene");
+    auto& greeter = interscene.AddBehaviour<Kelbrin::EntityComponent>().Add<IntersceneManagerComponent>();
+    greeter.runtime = &process_.interscene;
+    greeter.deadRecentlyMessage = {
+        "OUCH!", "You fainted. Your bag is safe.", {1.0f, 0.45f, 0.35f, 1.0f}, {0.0f, 250.0f}};
+    interscene.AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
+    scene.AddRoot(std::move(services));
 }
 
 void ShellScenes::BuildHub(Platform::Scene& scene) {

@@ -10,11 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationControllerAsset.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
+#include "platform/render/Sprite.h"
 
 namespace Platform {
 
@@ -212,6 +215,9 @@ void TreeReading::GroupErrorsByFile() {
 
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<CurvePreset>();
+    AssetTypeRegistry::Register<AnimationClip>();
+    AssetTypeRegistry::Register<AnimationControllerAsset>();
+    AssetTypeRegistry::Register<Sprite>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/math/Color.h"
@@ -11,6 +12,8 @@
 namespace Platform {
 
 struct Sprite final : Asset {
+    static constexpr std::string_view TYPE_NAME = "Sprite";
+
     enum class Shape { Square, Circle, RoundedSquare, Diamond };
 
     Sprite() = default;

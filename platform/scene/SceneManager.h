@@ -123,6 +123,8 @@ private:
     };
 
     void CompleteReplace(const std::string& name);
+    // The source's content, then the scene's navmesh tiles.
+    void BuildFromSource(const std::string& name, Scene& scene);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

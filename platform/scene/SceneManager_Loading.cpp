@@ -3,6 +3,7 @@
 // second request for the same name can see it is already loaded.
 #include <algorithm>
 
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "util/Assert.h"
 
@@ -46,7 +47,7 @@ void SceneManager::CompletePendingLoads() {
         switch (request.kind) {
         case PendingLoad::Kind::Additive:
             if (loaded) {
-                source_->BuildScene(request.name, *request.scene);
+                BuildFromSource(request.name, *request.scene);
             }
             break;
         case PendingLoad::Kind::Unload:
@@ -71,7 +72,15 @@ void SceneManager::CompleteReplace(const std::string& name) {
     }
     Scene& scene = CreateScene(name);
     active_ = &scene;
+    BuildFromSource(name, scene);
+}
+
+void SceneManager::BuildFromSource(const std::string& name, Scene& scene) {
     source_->BuildScene(name, scene);
+    // The map's walkable ground joins the navmesh as soon as the map is there.
+    if (navigation_ != nullptr) {
+        navigation_->BuildScene(scene);
+    }
 }
 
 } // namespace Platform

@@ -10,7 +10,7 @@
 #include "framework/event/GameEvent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveDocumentJson.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 using Tavrilo::GameManager;
 using Tavrilo::App::GameHost;
@@ -51,10 +51,7 @@ std::vector<std::string> KeysOf(const std::string& text) {
 
 struct HeadlessGame : ::testing::Test {
     void Open() {
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        host = GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir);
         ASSERT_TRUE(host);
         host->StartGame();
     }
@@ -163,8 +160,47 @@ TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
     const auto summary = nlohmann::json::parse(summaryA);
     EXPECT_EQ(summary["frames"], 750);
     EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
-    EXPECT_TRUE(summary["groups"].contains("AutoDisableComponentGroup"));
+    EXPECT_EQ(summary["groups"]["CloseAttackComponentGroup"], 1)
+        << "the player of the base scene's content file";
+    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 4) << "the props of the hub's content file";
     EXPECT_TRUE(summary["pools"].is_object());
+}
+
+TEST(HeadlessRun, ABadInputScriptIsRefusedWithItsPathAndReasonAndAGoodOneRuns) {
+    TempDir dir;
+    const auto script = [&](const char* name, const char* text) {
+        std::ofstream(dir.Path() / name) << text;
+        Tavrilo::App::RunOptions options;
+        options.headless = true;
+        options.frames = 60;
+        options.dataDir = dir.Path();
+        options.inputFile = dir.Path() / name;
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = Tavrilo::App::RunHeadless(options, out, err);
+        return std::pair(code, err.str());
+    };
+    const auto [bad, why] = script("bad.json", R"([{"t": 0.5, "type": "press", "x": 540}])");
+    EXPECT_EQ(bad, 2);
+    EXPECT_NE(why.find("bad.json: /0: missing \"y\""), std::string::npos) << why;
+    const auto [good, none] = script("good.json", R"([{"t": 0.2, "type": "press", "x": 540, "y": 960},
+                                                      {"t": 0.6, "type": "release"}])");
+    EXPECT_EQ(good, 0) << none;
+}
+
+TEST(HeadlessRun, ContentThatDoesNotLoadStopsTheRunWithItsFirstProblem) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "content" / "scenes");
+    std::ofstream(dir.Path() / "content" / "scenes" / "base.json") << R"({"objects": [{"name": 3}]})";
+    Tavrilo::App::RunOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = dir.Path() / "data";
+    options.contentDir = dir.Path() / "content";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 1);
+    EXPECT_NE(err.str().find("scenes/base.json: /objects/0/name"), std::string::npos) << err.str();
 }
 
 TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {

@@ -149,7 +149,7 @@ TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
     Tavrilo::App::InputScriptResult script = Tavrilo::App::LoadInputScript(WalkScript());
     ASSERT_TRUE(script.ok()) << script.error;
     Tavrilo::App::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->SetInputFeed([&] { pointer.Deliver(host->services().time->FrameClock()); });
+    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }, {}});
     host->StartGame();
     for (int frame = 0; frame < 120; ++frame) {
         host->RunFrame(1.0f / 60.0f);
@@ -167,14 +167,19 @@ TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
         }
     }
     EXPECT_TRUE(padOut) << "the pad is under the held finger";
-    EXPECT_TRUE(Find(player, "dust_r")->GetBehaviour<Platform::ParticleEffect>()->IsPlaying())
-        << "the run's footfalls play the step effects";
-    EXPECT_TRUE(Find(player, "dust_l")->GetBehaviour<Platform::ParticleEffect>()->IsPlaying());
+    const Platform::ParticleEffect& dustR = *Find(player, "dust_r")->GetBehaviour<Platform::ParticleEffect>();
+    const Platform::ParticleEffect& dustL = *Find(player, "dust_l")->GetBehaviour<Platform::ParticleEffect>();
+    bool dustRShown = false;
+    bool dustLShown = false;
     float legSwing = 0.0f;
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         host->RunFrame(1.0f / 60.0f);
+        dustRShown = dustRShown || dustR.IsAlive();
+        dustLShown = dustLShown || dustL.IsAlive();
         legSwing = std::max(legSwing, Platform::Quat::Angle(Find(player, "leg_r")->LocalRotation(),
                                                             Platform::Quat::Identity()));
     }
+    EXPECT_TRUE(dustRShown) << "the run's footfalls play the step effects";
+    EXPECT_TRUE(dustLShown);
     EXPECT_GT(legSwing, 20.0f) << "the legs swing while running";
 }

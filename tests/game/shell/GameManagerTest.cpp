@@ -9,7 +9,7 @@
 #include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
 #include "game/shell/AutoDisableComponent.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 using Tavrilo::AutoDisableComponent;
 using Tavrilo::AutoDisableComponentGroup;
@@ -64,11 +64,7 @@ struct GameManagerTest : ::testing::Test {
         };
         scenes.builders["cave"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("bat")); };
         scenes.builders["stray"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("left_over")); };
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        options.sceneSource = &scenes;
-        host = Tavrilo::App::GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir, &scenes);
     }
     // The base scene replaces whatever is loaded, as at launch.
     void Launch() { host->StartGame(); }

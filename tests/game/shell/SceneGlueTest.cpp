@@ -21,7 +21,7 @@
 #include "game/shell/GEInvoker_PlayCameraVFXShake.h"
 #include "game/shell/GEInvoker_SetBranchFutureState.h"
 #include "game/shell/GameManager.h"
-#include "tests/platform/TempDir.h"
+#include "tests/game/TestHost.h"
 
 using Kelbrin::EntityComponent;
 using Tavrilo::EntityComponentProxyUtility;
@@ -33,10 +33,7 @@ constexpr float FRAME = 0.1f;
 struct SceneGlueTest : ::testing::Test {
     SceneGlueTest() {
         Tavrilo::GEInvoker::RegisterBoundMethods();
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        host = Tavrilo::App::GameHost::Open(options).host;
+        host = TavriloTest::OpenTestHost(dir);
         host->StartGame();
         host->RunFrame(FRAME);
         host->RunFrame(FRAME);

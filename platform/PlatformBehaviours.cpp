@@ -1,0 +1,40 @@
+#include "platform/PlatformBehaviours.h"
+
+#include "platform/animation/AnimationController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Platform {
+
+void RegisterPlatformBehaviours() {
+    BehaviourRegistry::Register<PhysicsBody>();
+    BehaviourRegistry::Register<BoxCollider>();
+    BehaviourRegistry::Register<SphereCollider>();
+    BehaviourRegistry::Register<CapsuleCollider>();
+    BehaviourRegistry::Register<MeshFilter>();
+    BehaviourRegistry::Register<MeshRenderer>();
+    BehaviourRegistry::Register<ParticleEffect>();
+    BehaviourRegistry::Register<Camera>();
+    BehaviourRegistry::Register<DirectionalLight>();
+    BehaviourRegistry::Register<Canvas>();
+    BehaviourRegistry::Register<CanvasGroup>();
+    BehaviourRegistry::Register<LayoutRect>();
+    BehaviourRegistry::Register<Image>();
+    BehaviourRegistry::Register<TextLabel>();
+    BehaviourRegistry::Register<AnimationController>();
+}
+
+} // namespace Platform
