@@ -1,7 +1,7 @@
 // `tavrilo play` runs the game itself: a scripted drag under a virtual display writes a screenshot of
 // the held pad and the walking hero. Skips when no window can be opened.
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,11 +22,13 @@ TEST(PlayCommand, AScriptedDragPlaysTheGameAndWritesTheScreenshot) {
             GTEST_SKIP() << "no window can be opened here";
         }
     }
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
     TempDir dir;
     const std::string shot = (dir.Path() / "walk.png").string();
-    const std::string script = std::string(root) + "/tests/e2e/walk.json";
+    // The walk of tests/e2e/walk.json on the window's 540 x 960 screen: press at the centre, drag right.
+    const std::string script = (dir.Path() / "walk.json").string();
+    std::ofstream(script) << R"([{"t": 0.5, "type": "press", "x": 270, "y": 480},
+                                 {"t": 0.6, "type": "move", "x": 470, "y": 480},
+                                 {"t": 3.7, "type": "release"}])";
     const std::string data = dir.Path().string();
     const std::vector<std::string_view> args = {"--screenshot", shot,   "--frames",   "100",
                                                 "--input",      script, "--data-dir", data};
