@@ -46,6 +46,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.physics = &physics_;
     services_.navigation = &navigation_;
     services_.pointer = &pointer_;
+    services_.animation = &animation_;
     services_.screen = &screen_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
@@ -70,6 +71,11 @@ void GameHost::ApplyPhysicsSettings() {
         log_.Error(entry->file + ": layerCollisionMatrix." + issue.path + ": " + issue.reason);
     }
     physics_.SetLayerCollisionMatrix(matrix);
+}
+
+void GameHost::SetScreen(const Platform::Screen& screen) {
+    services_.screen = &screen;
+    ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
 }
 
 void GameHost::StartGame() {

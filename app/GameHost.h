@@ -14,6 +14,7 @@
 #include "game/shell/Runtime.h"
 #include "game/shell/ShellScenes.h"
 #include "platform/Services.h"
+#include "platform/animation/AnimationWorld.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -63,6 +64,8 @@ public:
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
     Platform::PointerDevice& pointer() { return pointer_; }
+    // Draws to a window's screen from now on: the game and its interface read that size and pixels.
+    void SetScreen(const Platform::Screen& screen);
 
 private:
     explicit GameHost(const GameHostOptions& options);
@@ -79,6 +82,7 @@ private:
     Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
+    Platform::AnimationWorld animation_;
     // The virtual portrait screen of headless runs, in pixels.
     Platform::Screen screen_{HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT};
     GameProcess process_;

@@ -6,16 +6,16 @@
 #include <string>
 
 #if TAVRILO_HAS_WINDOW
-#include "app/DemoScene.h"
+#include "app/CheckContent.h"
+#include "app/GameHost.h"
+#include "app/InputScript.h"
 #include "app/PngWriter.h"
+#include "app/ScriptedPointer.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/ViewSimulation.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/ui/UiEventSystem.h"
 #endif
 
 namespace Tavrilo::App {
@@ -24,9 +24,15 @@ namespace {
 
 constexpr int DEFAULT_SCREENSHOT_FRAMES = 30;
 
+constexpr const char* PLAY_USAGE =
+    "usage: tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n";
+
 struct PlayOptions {
     std::optional<std::string> screenshot;
     int frames = DEFAULT_SCREENSHOT_FRAMES;
+    // An input script played into the pointer beside the mouse.
+    std::optional<std::string> inputFile;
+    std::string dataDir;
 };
 
 std::optional<PlayOptions> ParseOptions(std::span<const std::string_view> args, std::ostream& err) {
@@ -42,8 +48,12 @@ std::optional<PlayOptions> ParseOptions(std::span<const std::string_view> args, 
                 err << "tavrilo play: --frames needs a whole number of at least 1, not '" << v << "'\n";
                 return std::nullopt;
             }
+        } else if (args[i] == "--input" && hasValue) {
+            o.inputFile = std::string(args[++i]);
+        } else if (args[i] == "--data-dir" && hasValue) {
+            o.dataDir = std::string(args[++i]);
         } else {
-            err << "usage: tavrilo play [--screenshot FILE.png] [--frames N]\n";
+            err << PLAY_USAGE;
             return std::nullopt;
         }
     }
@@ -60,20 +70,21 @@ namespace {
 constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
 constexpr float SCREENSHOT_STEP = 1.0f / 60.0f;
 
-// One frame of the scene's own behaviours and views (the game runtime takes this over when it runs).
-void StepScene(Platform::SceneManager& scenes, float deltaTime) {
-    scenes.RunPendingStarts();
-    scenes.UpdateBehaviours(deltaTime);
-    scenes.FlushDestroyed();
-    Platform::ViewSimulation::Step(scenes, deltaTime);
-}
-
 } // namespace
 
 int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const std::optional<PlayOptions> options = ParseOptions(args, err);
     if (!options) {
         return 2;
+    }
+    InputScript script;
+    if (options->inputFile) {
+        InputScriptResult loaded = LoadInputScript(*options->inputFile);
+        if (!loaded.ok()) {
+            err << loaded.error << '\n';
+            return 2;
+        }
+        script = std::move(loaded.script);
     }
     Platform::Log log;
     Platform::SdlWindow::Options windowOptions;
@@ -86,40 +97,52 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
                "or run the game without any window with `tavrilo run --headless`.\n";
         return 1;
     }
-    Platform::SceneManager scenes;
-    Platform::Scene& scene = scenes.CreateScene("Demo");
-    DemoScene demo;
-    const DemoSprites sprites;
-    BuildDemoWorld(scene, demo);
-    BuildDemoUi(scene, sprites, demo);
-
-    Platform::PointerDevice pointer;
-    Platform::UiEventSystem ui(scenes, pointer, window.GetScreen());
+    GameHostOptions hostOptions;
+    hostOptions.dataDir = options->dataDir;
+    hostOptions.contentDir = ResolveContentDir({}).value_or(std::filesystem::path());
+    GameHost::OpenResult opened = GameHost::Open(hostOptions);
+    if (!opened.host) {
+        err << "tavrilo play: " << opened.error << '\n';
+        return 1;
+    }
+    GameHost& host = *opened.host;
+    host.SetScreen(window.GetScreen());
     Platform::GlesRenderer renderer(window.GetScreen(), &log);
-    window.onFocusChanged = [&scenes](bool focused) { scenes.BroadcastFocus(focused); };
+    window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
+    ScriptedPointer scripted(std::move(script), host.pointer());
+    host.runtime().SetHooks({[&] {
+                                 window.PollEvents(host.pointer(), nullptr);
+                                 scripted.Deliver(host.services().time->FrameClock());
+                             },
+                             {}});
+    host.StartGame();
 
+    int status = 0;
     for (int frame = 1; !window.QuitRequested(); ++frame) {
         const float real = std::min(window.TakeFrameTime(), MAXIMUM_DELTA_TIME);
         const float deltaTime = options->screenshot ? SCREENSHOT_STEP : real;
-        window.PollEvents(pointer, &ui);
-        demo.camera->SetPixelSize(window.GetScreen().width, window.GetScreen().height);
-        StepScene(scenes, deltaTime);
-        renderer.RenderFrame(scenes);
+        if (Platform::Camera* camera = Platform::Camera::Main(host.scenes())) {
+            camera->SetPixelSize(window.GetScreen().width, window.GetScreen().height);
+        }
+        host.RunFrame(deltaTime);
+        renderer.RenderFrame(host.scenes());
         if (options->screenshot && frame >= options->frames) {
             int width = 0;
             int height = 0;
             const std::vector<unsigned char> pixels = renderer.ReadPixels(width, height);
-            if (!WritePng(*options->screenshot, width, height, pixels)) {
+            if (WritePng(*options->screenshot, width, height, pixels)) {
+                out << "screenshot: " << *options->screenshot << " (" << width << " x " << height
+                    << ", frame " << frame << ")\n";
+            } else {
                 err << "tavrilo play: cannot write the screenshot to " << *options->screenshot << "\n";
-                return 1;
+                status = 1;
             }
-            out << "screenshot: " << *options->screenshot << " (" << width << " x " << height << ", frame "
-                << frame << ")\n";
-            return 0;
+            break;
         }
         window.Present();
     }
-    return 0;
+    host.runtime().Quit();
+    return status;
 }
 
 #else

@@ -14,7 +14,7 @@ namespace {
 
 int Usage() {
     std::cerr
-        << "usage: tavrilo play [--screenshot FILE.png] [--frames N]\n"
+        << "usage: tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n"
            "       tavrilo check-content [DIR]\n"
            "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"

@@ -1,6 +1,6 @@
-// Registers the platform's scene behaviours (bodies and colliders, mesh, sprite, trail, rope, line and
-// particle views, lights and cameras, animation controllers, navigation agents and the interface elements)
-// by their content names; start-up calls it once before content is loaded.
+// Registers the platform's behaviour classes that content files place on scene objects: bodies and
+// colliders, renderers and views (mesh, sprite, trail, rope, line, particles), the camera and the sun,
+// the interface elements, animation controllers and navigation agents. Registering again changes nothing.
 #pragma once
 
 namespace Platform {

@@ -1,8 +1,11 @@
-// CameraComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// CameraComponent: the camera rig (one per game), moved each physics step toward its target plus an
+// offset. The camera effects read target and posOffset for their shakes.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "platform/math/Vec3.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -10,8 +13,23 @@ class CameraComponent final : public Kelbrin::ComponentOf<CameraComponent> {
     KELBRIN_COMPONENT(CameraComponent)
 
 public:
+    // Properties
+    // Rig position relative to the target.
+    Platform::Vec3 posOffset;
+    // Fraction of the remaining distance covered per physics step (used clamped to 0..1).
+    float followSpeed = 1.0f;
+
+    // Runtime
+    // The followed object (the player).
+    Platform::Handle<Platform::SceneObject> target;
+
+    template <class V> void Visit(V& v) {
+        v("posOffset", posOffset);
+        v("followSpeed", followSpeed);
+    }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() { target = {}; }
 };
 
 } // namespace Tavrilo

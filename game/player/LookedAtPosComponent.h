@@ -1,8 +1,10 @@
-// LookedAtPosComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// LookedAtPosComponent: the point that an enemy targeting this entity turns its head to. No system owns
+// it; enemy movement reads it.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,12 @@ class LookedAtPosComponent final : public Kelbrin::ComponentOf<LookedAtPosCompon
     KELBRIN_COMPONENT(LookedAtPosComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    Platform::Handle<Platform::SceneObject> lookedAtPos;
+
+    template <class V> void Visit(V& v) { v("lookedAtPos", lookedAtPos); }
+
+    // Nothing to reset.
     void ResetRuntimeData() {}
 };
 

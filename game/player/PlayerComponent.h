@@ -1,6 +1,7 @@
-// PlayerComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// PlayerComponent: marks the player entity; every system finds the player through GetPlayer.
 #pragma once
+
+#include <cstdint>
 
 #include "framework/ecs/IComponent.h"
 
@@ -10,7 +11,13 @@ class PlayerComponent final : public Kelbrin::ComponentOf<PlayerComponent> {
     KELBRIN_COMPONENT(PlayerComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    // Authored; no system reads it.
+    std::int32_t data = 0;
+
+    template <class V> void Visit(V& v) { v("data", data); }
+
+    // Nothing to reset.
     void ResetRuntimeData() {}
 };
 

@@ -1,9 +1,13 @@
-// PlayerSkinComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// PlayerSkinComponent: on the skin model, a child of the player: the parts of the model that other
+// components of the player point at, and the group its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/shell/AnimationEventBroadcaster.h"
+#include "platform/animation/AnimationController.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -11,7 +15,25 @@ class PlayerSkinComponent final : public Kelbrin::ComponentOf<PlayerSkinComponen
     KELBRIN_COMPONENT(PlayerSkinComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    Platform::Handle<Platform::AnimationController> animator;
+    Platform::Handle<AnimationEventBroadcaster> animationEvent;
+    // Where the rope leaves the hand.
+    Platform::Handle<Platform::SceneObject> ropeStartTarget;
+    // The rope piece drawn at the side.
+    Platform::Handle<Platform::SceneObject> sideRopeModel;
+    // The hand that holds the close-attack weapon.
+    Platform::Handle<Platform::SceneObject> closeAttackWeaponPos;
+
+    template <class V> void Visit(V& v) {
+        v("animator", animator);
+        v("animationEvent", animationEvent);
+        v("ropeStartTarget", ropeStartTarget);
+        v("sideRopeModel", sideRopeModel);
+        v("closeAttackWeaponPos", closeAttackWeaponPos);
+    }
+
+    // Nothing to reset.
     void ResetRuntimeData() {}
 };
 

@@ -1,9 +1,15 @@
-// PlayerSkinSwapperComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// PlayerSkinSwapperComponent: on the player; where the skin model sits and which skin is in place, so a
+// swap can replace the model and re-point the player's other components at its parts. Its group follows.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/player/PlayerSkin.h"
+#include "game/player/PlayerSkinComponent.h"
+#include "platform/reflect/AssetRef.h"
+#include "platform/scene/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -11,8 +17,31 @@ class PlayerSkinSwapperComponent final : public Kelbrin::ComponentOf<PlayerSkinS
     KELBRIN_COMPONENT(PlayerSkinSwapperComponent)
 
 public:
-    // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    // Properties
+    // The object under which the skin model sits.
+    Platform::Handle<Platform::SceneObject> modelParent;
+    // The entity component of the skin model in place.
+    Platform::Handle<Kelbrin::EntityComponent> currentSkinEC;
+    // Authored; not read by the systems.
+    Platform::AssetRef<PlayerSkin> targetSkin;
+
+    // Runtime
+    PlayerSkinComponent* currentSkinComponent = nullptr;
+
+    template <class V> void Visit(V& v) {
+        v("modelParent", modelParent);
+        v("currentSkinEC", currentSkinEC);
+        v("targetSkin", targetSkin);
+    }
+
+    // Finds the skin component among the authored components of the model in place.
+    void ResetRuntimeData() {
+        PlayerSkinComponent* found = nullptr;
+        if (Kelbrin::EntityComponent* ec = currentSkinEC.Get();
+            ec != nullptr && ec->TryGetComponentRaw(found)) {
+            currentSkinComponent = found;
+        }
+    }
 };
 
 class PlayerSkinSwapperComponentGroup final

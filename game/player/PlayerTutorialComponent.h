@@ -1,8 +1,9 @@
-// PlayerTutorialComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// PlayerTutorialComponent: whether the player has ever walked, and the swipe hint shown until then.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "game/player/SwipeToMoveCanvas.h"
+#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
 
@@ -10,8 +11,16 @@ class PlayerTutorialComponent final : public Kelbrin::ComponentOf<PlayerTutorial
     KELBRIN_COMPONENT(PlayerTutorialComponent)
 
 public:
+    // Properties
+    Platform::Handle<SwipeToMoveCanvas> swipeToMoveCanvas;
+
+    // Runtime
+    bool hasSwipedToMove = false;
+
+    template <class V> void Visit(V& v) { v("swipeToMoveCanvas", swipeToMoveCanvas); }
+
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    void ResetRuntimeData() { hasSwipedToMove = false; }
 };
 
 } // namespace Tavrilo

@@ -1,8 +1,10 @@
-// TutorialArrowComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// TutorialArrowComponent: the holder of the tutorial arrow (one per game). Keep it on an always-active
+// parent: the arrow switches its own object off.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "game/player/TutorialArrow.h"
+#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,12 @@ class TutorialArrowComponent final : public Kelbrin::ComponentOf<TutorialArrowCo
     KELBRIN_COMPONENT(TutorialArrowComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    Platform::Handle<TutorialArrow> arrow;
+
+    template <class V> void Visit(V& v) { v("arrow", arrow); }
+
+    // Nothing to reset.
     void ResetRuntimeData() {}
 };
 

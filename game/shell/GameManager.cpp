@@ -10,6 +10,7 @@
 #include "game/shell/GameManager.h"
 
 #include "framework/event/GameEvent.h"
+#include "game/player/InputBroadcasterSystem.h"
 #include "game/shell/GameData.h"
 #include "game/shell/Map.h"
 #include "game/shell/Roster.h"
@@ -78,7 +79,13 @@ std::vector<Kelbrin::EntityComponent*> GameManager::CollectStartUpEntities() con
 }
 
 void GameManager::SetupMasterSystem() {
-    masterSystem_ = std::make_unique<Kelbrin::MasterSystem>(CreateRosterSystems(), &Services());
+    std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems = CreateRosterSystems();
+    for (const std::unique_ptr<Kelbrin::AGameSystem>& system : systems) {
+        if (auto* input = dynamic_cast<InputBroadcasterSystem*>(system.get())) {
+            input->component = inputBroadcasterComponent;
+        }
+    }
+    masterSystem_ = std::make_unique<Kelbrin::MasterSystem>(std::move(systems), &Services());
     if (raiseTrace) {
         masterSystem_->GetGameEvent().SetRaiseTrace(raiseTrace);
     }

@@ -11,6 +11,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "framework/systems/MasterSystem.h"
+#include "game/player/InputBroadcasterComponent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CallbackList.h"
 #include "platform/time/Routine.h"
@@ -34,6 +35,11 @@ public:
     Map* mapBase = nullptr;
     // The map loaded at start.
     Map* mapHub = nullptr;
+    // The pointer input of the base scene, handed to the input broadcaster system.
+    Platform::Handle<InputBroadcasterComponent> inputBroadcasterComponent;
+
+    // The authored field; the assets and the save document holder are wired by the scene source.
+    template <class V> void Visit(V& v) { v("inputBroadcasterComponent", inputBroadcasterComponent); }
     // The holder of the save document in memory, which outlives the scene (reloads keep it).
     std::unique_ptr<Singleton>* singleton = nullptr;
     // Told of every raise of the bus this game manager creates, when set (`--trace-events`).

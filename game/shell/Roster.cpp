@@ -2,6 +2,19 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/player/CameraSystem.h"
+#include "game/player/GravityApplierSystem.h"
+#include "game/player/InputBroadcasterSystem.h"
+#include "game/player/MoveSystem.h"
+#include "game/player/PlayerAnimationSystem.h"
+#include "game/player/PlayerDataSystem.h"
+#include "game/player/PlayerInputSystem.h"
+#include "game/player/PlayerSkinSwapperSystem.h"
+#include "game/player/PlayerSkinSystem.h"
+#include "game/player/PlayerSystem.h"
+#include "game/player/PlayerTutorialSystem.h"
+#include "game/player/TutorialArrowSystem.h"
+#include "game/player/VirtualPadSystem.h"
 #include "game/shell/AutoDisableSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/SwingSystem.h"
@@ -19,21 +32,21 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
     RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
     RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
-    RosterEntry{"VirtualPadSystem", RosterRuns::None, nullptr},                                // 4
-    RosterEntry{"InputBroadcasterSystem", RosterRuns::None, nullptr},                          // 5
+    RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
+    RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
     RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
     RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
     RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
-    RosterEntry{"PlayerDataSystem", RosterRuns::Update, nullptr},                              // 10
-    RosterEntry{"PlayerTutorialSystem", RosterRuns::None, nullptr},                            // 11
-    RosterEntry{"CameraSystem", RosterRuns::FixedStep, nullptr},                               // 12
+    RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
+    RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
+    RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12
     RosterEntry{"CameraVFXSystem", RosterRuns::Update, nullptr},                               // 13
-    RosterEntry{"PlayerSystem", RosterRuns::None, nullptr},                                    // 14
-    RosterEntry{"PlayerInputSystem", RosterRuns::None, nullptr},                               // 15
-    RosterEntry{"MoveSystem", RosterRuns::FixedStep, nullptr},                                 // 16
-    RosterEntry{"GravityApplierSystem", RosterRuns::FixedStep, nullptr},                       // 17
-    RosterEntry{"PlayerAnimationSystem", RosterRuns::None, nullptr},                           // 18
+    RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                        // 14
+    RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},              // 15
+    RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                       // 16
+    RosterEntry{"GravityApplierSystem", RosterRuns::FixedStep, &Make<GravityApplierSystem>},   // 17
+    RosterEntry{"PlayerAnimationSystem", RosterRuns::None, &Make<PlayerAnimationSystem>},      // 18
     RosterEntry{"CloseAttackSystem", RosterRuns::None, nullptr},                               // 19
     RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                         // 20
     RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                  // 21
@@ -46,8 +59,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"HealingAreaSystem", RosterRuns::Update, nullptr},                             // 28
     RosterEntry{"ResurrectorSystem", RosterRuns::Update, nullptr},                             // 29
     RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
-    RosterEntry{"PlayerSkinSystem", RosterRuns::None, nullptr},                                // 31
-    RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, nullptr},                         // 32
+    RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
+    RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
     RosterEntry{"ResDropSystem", RosterRuns::Update, nullptr},                                 // 33
     RosterEntry{"ResCollectorSystem", RosterRuns::None, nullptr},                              // 34
     RosterEntry{"ResObjSystem", RosterRuns::Update, nullptr},                                  // 35
@@ -77,7 +90,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                       // 59
     RosterEntry{"QuestSystem", RosterRuns::Update, nullptr},                                   // 60
     RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                 // 61
-    RosterEntry{"TutorialArrowSystem", RosterRuns::None, nullptr},                             // 62
+    RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},          // 62
     RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
     RosterEntry{"PopUpUISystem", RosterRuns::None, nullptr},                                   // 64
     RosterEntry{"PopUpPanelSystem", RosterRuns::Update, nullptr},                              // 65

@@ -1,5 +1,6 @@
 #include "game/shell/Runtime.h"
 
+#include "platform/animation/AnimationWorld.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/ViewSimulation.h"
@@ -56,9 +57,13 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 6. Frame routines.
     services_.routines->Tick();
 
-    // 7. Navigation agents.
+    // 7. Navigation agents, then animation controllers, so that their poses win over this frame's
+    // script writes.
     if (services_.navigation != nullptr) {
         services_.navigation->Update(time.DeltaTime());
+    }
+    if (services_.animation != nullptr) {
+        services_.animation->Update(scenes, time.DeltaTime());
     }
 
     // 8. End of frame.

@@ -6,7 +6,7 @@
 //      systems), then the physics step with its trigger and contact callbacks;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
-//   7. navigation agents advance;
+//   7. navigation agents advance, then animation controllers evaluate and deliver their named events;
 //   8. objects destroyed this frame go; particles and trails advance; render when windowed.
 #pragma once
 

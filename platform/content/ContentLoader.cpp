@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationControllerAsset.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
@@ -215,6 +217,8 @@ void TreeReading::GroupErrorsByFile() {
 ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<CurvePreset>();
     AssetTypeRegistry::Register<PhysicsSettings>();
+    AssetTypeRegistry::Register<AnimationClip>();
+    AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();

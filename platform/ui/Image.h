@@ -35,7 +35,8 @@ public:
     template <class V> void Visit(V& v) {
         v("sprite", sprite);
         v("color", color);
-        v("type", type);
+        // "type" names the behaviour class in content files, so the image type goes by another name.
+        v("imageType", type);
         v("fillMethod", fillMethod);
         v("fillOrigin", fillOrigin);
         v("fillClockwise", fillClockwise);

@@ -86,7 +86,10 @@ TEST_F(HeadlessGame, ReloadThroughTheBusSavesFirstAndTheNewSceneStartsFromThatDo
     GameManager* before = Manager();
     ASSERT_NE(before, nullptr);
     const Platform::Handle<GameManager> old(before);
-    before->GetGameData()->Save().playerData.SetDiedCount(3);
+    // Three deaths: the player's data system writes each into the document at once.
+    for (int death = 0; death < 3; ++death) {
+        before->GetMasterSystem()->GetGameEvent().OnAddPlayerDiedCount.Raise();
+    }
     ASSERT_FALSE(Stored());
 
     before->GetMasterSystem()->GetGameEvent().OnReloadGame.Raise();
@@ -159,7 +162,7 @@ TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
     EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
     EXPECT_EQ(summary["groups"]["CloseAttackComponentGroup"], 1)
         << "the player of the base scene's content file";
-    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 4) << "the props of the hub's content file";
+    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 5) << "the props of the hub's content file";
     EXPECT_TRUE(summary["pools"].is_object());
 }
 

@@ -166,6 +166,8 @@ TEST_F(SceneGlueTest, ABossActivatesAtOnceOrAfterItsDelayAndNotWithoutAPlayer) {
     Record(bus().OnSetEnemyMoveTarget, "OnSetEnemyMoveTarget");
     auto& activator = Invoker<Tavrilo::GEInvoker_BossActivator>();
     activator.boss = &Entity<Tavrilo::HealthComponent, Tavrilo::EnemyMoveComponent>("golem");
+    // The base scene's player answers the query; take it away first.
+    bus().GetPlayer.Publish([] { return static_cast<Tavrilo::PlayerComponent*>(nullptr); });
     activator.InvokeGE();
     EXPECT_TRUE(raised.empty()) << "no player";
 

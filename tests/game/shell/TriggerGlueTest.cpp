@@ -19,6 +19,9 @@ using Tavrilo::PlayerEnterTriggerDetector;
 
 namespace {
 
+// Where the test's zones stand: clear of the base scene's player at the origin.
+constexpr Platform::Vec3 AWAY{20.0f, 0.0f, -10.0f};
+
 struct TriggerGlueTest : ::testing::Test {
     TriggerGlueTest() {
         host = TavriloTest::OpenTestHost(dir);
@@ -31,7 +34,7 @@ struct TriggerGlueTest : ::testing::Test {
 
     Platform::SceneObject& Zone(const char* name, Platform::Vec3 position) {
         Platform::SceneObject& zone = hub().CreateObject(name);
-        zone.SetPosition(position);
+        zone.SetPosition(position + AWAY);
         auto& box = zone.AddBehaviour<Platform::BoxCollider>();
         box.SetSize({2.0f, 2.0f, 2.0f});
         box.SetTrigger(true);
@@ -40,7 +43,7 @@ struct TriggerGlueTest : ::testing::Test {
     // A kinematic ball, moved by code; with player, it carries a built player entity.
     Platform::SceneObject& Walker(const char* name, bool player) {
         Platform::SceneObject& o = hub().CreateObject(name);
-        o.SetPosition({-10.0f, 0.0f, 0.0f});
+        o.SetPosition(Platform::Vec3{-10.0f, 0.0f, 0.0f} + AWAY);
         if (player) {
             auto& holder = o.AddBehaviour<Kelbrin::EntityComponent>();
             holder.Add<Tavrilo::PlayerComponent>();
@@ -54,9 +57,9 @@ struct TriggerGlueTest : ::testing::Test {
     }
     // Walks in, then out again, a frame each.
     void Visit(Platform::SceneObject& walker, Platform::Vec3 zone) {
-        walker.SetPosition(zone);
+        walker.SetPosition(zone + AWAY);
         Frame();
-        walker.SetPosition({-10.0f, 0.0f, 0.0f});
+        walker.SetPosition(Platform::Vec3{-10.0f, 0.0f, 0.0f} + AWAY);
         Frame();
     }
     // A detector whose callback switches a lamp off; returns the lamp.

@@ -1,0 +1,65 @@
+#include "game/player/PlayerSkinSwapperSystem.h"
+
+#include "framework/event/GameEvent.h"
+#include "game/combat/CloseAttackComponent.h"
+#include "game/combat/CloseAttackWeaponSwapperComponent.h"
+#include "game/player/MoveComponent.h"
+#include "game/player/PlayerAnimationComponent.h"
+#include "game/player/PlayerSkin.h"
+#include "game/player/PlayerSkinSwapperComponent.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Tavrilo {
+
+void PlayerSkinSwapperSystem::SetupEvents() {
+    gameEvent->OnSpawnedEntity.Attach<&PlayerSkinSwapperSystem::OnSpawnedEntity>(this);
+    gameEvent->OnSwapPlayerSkin.Attach<&PlayerSkinSwapperSystem::OnSwapPlayerSkin>(this);
+}
+
+void PlayerSkinSwapperSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
+    if (auto* component = entity.GetComponent<PlayerSkinSwapperComponent>()) {
+        component->ResetRuntimeData();
+    }
+}
+
+void PlayerSkinSwapperSystem::OnSwapPlayerSkin(PlayerSkinSwapperComponent& component, PlayerSkin& skin) {
+    Platform::SceneObject* parent = component.modelParent.Get();
+    Platform::SceneObject* oldModel =
+        parent != nullptr && parent->ChildCount() > 0 ? parent->Child(0) : nullptr;
+    Platform::SceneManager& scenes = component.owner->gameObject->GetScene()->Manager();
+
+    PlayerSkinComponent* skinComponent = nullptr;
+    Kelbrin::EntityComponent* copy = skin.skinPrefab.Instantiate(scenes);
+    if (copy != nullptr && copy->TryGetComponentRaw(skinComponent)) {
+        copy->GetSceneObject().SetParent(parent, false);
+        copy->GetSceneObject().SetLocalPose(Platform::Vec3::Zero(), Platform::Quat::Identity(),
+                                            Platform::Vec3::One());
+    }
+    component.currentSkinComponent = skinComponent;
+    component.currentSkinEC = copy;
+    ApplySkin(*component.owner, skinComponent);
+    if (oldModel != nullptr) {
+        scenes.Destroy(*oldModel);
+    }
+}
+
+void PlayerSkinSwapperSystem::ApplySkin(Kelbrin::Entity& entity, const PlayerSkinComponent* skin) {
+    if (skin == nullptr) {
+        return;
+    }
+    if (auto* animation = entity.GetComponent<PlayerAnimationComponent>()) {
+        animation->animator = skin->animator;
+    }
+    if (auto* move = entity.GetComponent<MoveComponent>()) {
+        move->animationEvent = skin->animationEvent;
+    }
+    if (auto* closeAttack = entity.GetComponent<CloseAttackComponent>()) {
+        gameEvent->OnResetupCloseAttack.Raise(*closeAttack);
+    }
+    if (auto* weaponSwapper = entity.GetComponent<CloseAttackWeaponSwapperComponent>()) {
+        gameEvent->OnApplyCloseAttackWeaponSwapper.Raise(*weaponSwapper);
+    }
+}
+
+} // namespace Tavrilo

@@ -1,0 +1,33 @@
+// Remembers whether the player has ever walked: shows the swipe hint at game start until then, hides it
+// at the first walk, and stores the flag in the save document.
+// Serves: OnSpawnedEntity, OnTutorial_SetHasSwipedToMove
+// Raises: nothing
+#pragma once
+
+#include "framework/ecs/Entity.h"
+#include "framework/systems/AGameSystem.h"
+#include "game/shell/GameData.h"
+
+namespace Tavrilo {
+
+class PlayerTutorialComponent;
+
+class PlayerTutorialSystem final : public Kelbrin::AGameSystem {
+    KELBRIN_SYSTEM(PlayerTutorialSystem)
+
+public:
+    // The document's tutorialData record, from Load.
+    GameData::TutorialData* saveData = nullptr;
+    PlayerTutorialComponent* component = nullptr;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void StartGame() override;
+
+private:
+    void OnSpawnedEntity(Kelbrin::Entity& entity);
+    void OnTutorial_SetHasSwipedToMove();
+};
+
+} // namespace Tavrilo

@@ -1,0 +1,116 @@
+// The input chain: the pointer through the "Player" actions and the broadcaster to the bus, and the pad
+// events turned into the player's movement and swing.
+#include "game/player/PlayerInputSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "game/player/InputBroadcasterComponent.h"
+#include "game/player/InputBroadcasterSystem.h"
+#include "game/player/MoveComponent.h"
+#include "game/player/PlayerInputComponent.h"
+#include "game/swing/SwingComponent.h"
+#include "platform/input/PointerDevice.h"
+#include "tests/game/player/PlayerTestWorld.h"
+
+using Platform::Vec2;
+using TavriloTest::Raised;
+
+namespace {
+
+struct PlayerInputTest : ::testing::Test {
+    PlayerInputTest() {
+        world->Record(world->bus().OnStartMoving, "OnStartMoving");
+        world->Record(world->bus().OnStopMoving, "OnStopMoving");
+        world->Record(world->bus().OnStartSwinging, "OnStartSwinging");
+        world->Record(world->bus().OnStopSwinging, "OnStopSwinging");
+        world->bus().OnMove.Attach([this](Tavrilo::MoveComponent&, Vec2 d) {
+            raised.emplace_back("OnMove");
+            moves.push_back(d);
+        });
+    }
+    Tavrilo::PlayerInputComponent& Player() {
+        auto& holder = world->game->MakeEntityComponent<Tavrilo::PlayerInputComponent, Tavrilo::MoveComponent,
+                                                        Tavrilo::SwingComponent>();
+        return *world->game->Register(holder).GetComponent<Tavrilo::PlayerInputComponent>();
+    }
+
+    std::unique_ptr<TavriloTest::PlayerTestWorld> world =
+        TavriloTest::PlayerTestWorld::With<Tavrilo::PlayerInputSystem>();
+    std::vector<std::string>& raised = world->raised;
+    std::vector<Vec2> moves;
+};
+
+} // namespace
+
+TEST_F(PlayerInputTest, PadDirectionsAreTurnedByTheCameraAngleIntoWorldDirections) {
+    EXPECT_NEAR(Tavrilo::PlayerInputSystem::RotateVector({1.0f, 0.0f}, 45.0f).x, 0.70710678f, 1e-6f);
+    EXPECT_NEAR(Tavrilo::PlayerInputSystem::RotateVector({1.0f, 0.0f}, 45.0f).y, 0.70710678f, 1e-6f);
+    const Vec2 up = Tavrilo::PlayerInputSystem::RotateVector({0.0f, 1.0f}, 45.0f);
+    EXPECT_NEAR(up.x, -0.70710678f, 1e-6f);
+    EXPECT_NEAR(up.y, 0.70710678f, 1e-6f);
+
+    Player();
+    world->bus().OnVirtualPadShowed.Raise();
+    world->bus().OnVirtualPadPos.Raise({1.0f, 0.0f});
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_NEAR(moves[0].x, 0.70710678f, 1e-6f);
+    EXPECT_NEAR(moves[0].y, 0.70710678f, 1e-6f);
+    EXPECT_EQ(raised, (Raised{"OnStartMoving", "OnStartSwinging", "OnMove", "OnStartSwinging"}));
+}
+
+TEST_F(PlayerInputTest, AReleaseWithoutAnyMovementStillStopsMovingAndSwinging) {
+    Tavrilo::PlayerInputComponent& input = Player();
+    int started = 0;
+    int stopped = 0;
+    input.OnStarted.Add(this, [&] { ++started; });
+    input.OnStopped.Add(this, [&] { ++stopped; });
+    world->bus().OnVirtualPadShowed.Raise();
+    EXPECT_TRUE(input.isInputting);
+    world->bus().OnVirtualPadHidden.Raise();
+    EXPECT_FALSE(input.isInputting);
+    EXPECT_EQ(raised, (Raised{"OnStartMoving", "OnStartSwinging", "OnStopMoving", "OnStopSwinging"}));
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(PlayerInputTest, PadEventsBeforeThePlayerIsRegisteredDoNothingAndASecondPlayerIsIgnored) {
+    world->bus().OnVirtualPadShowed.Raise();
+    world->bus().OnVirtualPadPos.Raise({0.0f, 1.0f});
+    world->bus().OnVirtualPadHidden.Raise();
+    EXPECT_TRUE(raised.empty());
+
+    Tavrilo::PlayerInputComponent& first = Player();
+    Tavrilo::PlayerInputComponent& second = Player();
+    world->bus().OnVirtualPadShowed.Raise();
+    EXPECT_TRUE(first.isInputting);
+    EXPECT_FALSE(second.isInputting);
+}
+
+TEST(InputBroadcaster, PointerPressesBecomeTapEventsAndPositionsCountOnlyWhilePressed) {
+    // The device outlives the scene, whose broadcaster disables its actions on the way out.
+    Platform::PointerDevice pointer;
+    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::InputBroadcasterSystem>();
+    world->game->services().pointer = &pointer;
+    auto object = std::make_unique<Platform::SceneObject>("GameSystems");
+    auto& broadcaster = object->AddBehaviour<Tavrilo::InputBroadcasterComponent>();
+    world->scene().AddRoot(std::move(object));
+    for (const auto& system : world->game->master().Systems()) {
+        if (auto* input = dynamic_cast<Tavrilo::InputBroadcasterSystem*>(system.get())) {
+            input->component = &broadcaster;
+            input->SetupEvents();
+        }
+    }
+    std::vector<Vec2> positions;
+    world->bus().OnInputTapPos.Attach([&](Vec2 p) { positions.push_back(p); });
+    world->Record(world->bus().OnInputTap, "OnInputTap");
+    world->Record(world->bus().OnInputReleaseTap, "OnInputReleaseTap");
+
+    pointer.Move(Platform::PointerDevice::MOUSE_ID, {10.0f, 10.0f});
+    pointer.Press(Platform::PointerDevice::MOUSE_ID, {20.0f, 30.0f});
+    pointer.Move(Platform::PointerDevice::MOUSE_ID, {60.0f, 30.0f});
+    pointer.Release(Platform::PointerDevice::MOUSE_ID, {60.0f, 30.0f});
+    pointer.Move(Platform::PointerDevice::MOUSE_ID, {90.0f, 90.0f});
+
+    EXPECT_EQ(world->raised, (Raised{"OnInputTap", "OnInputReleaseTap"}));
+    EXPECT_EQ(positions, (std::vector<Vec2>{{20.0f, 30.0f}, {60.0f, 30.0f}}));
+}
