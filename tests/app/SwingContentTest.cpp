@@ -1,7 +1,6 @@
 // The swing as the shipped content authors it, on the real frame loop with real physics: the player's
 // swing area, rope trigger, weight, trail, rope view and ground circle, swinging at a resource object of
 // the hub. The pad's start requests are raised straight on the bus, once a frame, as the pad does.
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "game/swing/SwingThrowComponent.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/RopeView.h"
+#include "tests/game/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -33,16 +33,7 @@ struct SwingContent : ::testing::Test {
     std::vector<std::string> damaged;
     std::vector<Platform::Vec3> forces;
 
-    SwingContent() {
-        const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-        Tavrilo::App::GameHostOptions options;
-        options.dataDir = dir.Path();
-        options.echoLog = false;
-        options.contentDir = std::filesystem::path(root != nullptr ? root : ".") / "content";
-        Tavrilo::App::GameHost::OpenResult opened = Tavrilo::App::GameHost::Open(options);
-        EXPECT_TRUE(opened.host) << opened.error;
-        host = std::move(opened.host);
-    }
+    SwingContent() : host(TavriloTest::OpenContentTestHost(dir)) {}
 
     void SetUp() override {
         ASSERT_TRUE(host);

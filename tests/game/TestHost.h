@@ -1,6 +1,9 @@
-// A headless game host on a temporary data folder, quiet, for tests that run the real frame loop.
+// A headless game host on a temporary data folder, quiet, for tests that run the real frame loop: on the
+// scenes built in code, or on the repository's content.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,19 @@ inline std::unique_ptr<Tavrilo::App::GameHost> OpenTestHost(const TempDir& dir,
     options.dataDir = dir.Path();
     options.echoLog = false;
     options.sceneSource = scenes;
+    Tavrilo::App::GameHost::OpenResult opened = Tavrilo::App::GameHost::Open(options);
+    EXPECT_TRUE(opened.host) << opened.error;
+    return std::move(opened.host);
+}
+
+// The same on the repository's content folder (ctest sets TAVRILO_SOURCE_DIR to the repository).
+inline std::unique_ptr<Tavrilo::App::GameHost> OpenContentTestHost(const TempDir& dir) {
+    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
+    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
+    Tavrilo::App::GameHostOptions options;
+    options.dataDir = dir.Path();
+    options.echoLog = false;
+    options.contentDir = std::filesystem::path(root != nullptr ? root : ".") / "content";
     Tavrilo::App::GameHost::OpenResult opened = Tavrilo::App::GameHost::Open(options);
     EXPECT_TRUE(opened.host) << opened.error;
     return std::move(opened.host);
