@@ -9,10 +9,12 @@
 #include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
+#include "game/shell/AutoDisableComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingThrowComponent.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RopeView.h"
 #include "tests/game/TestHost.h"
 #include "tests/platform/TempDir.h"
@@ -124,6 +126,34 @@ TEST_F(SwingContent, BesideATargetTheRopeCirclesAndStrikesItAndNeverThePlayer) {
     EXPECT_TRUE(Trail().Emitting());
     EXPECT_GT(Trail().Points().size(), 3u);
     EXPECT_NEAR(swing->swingAreaCircle->GetColor().a, SwingComponent::SWING_AREA_CIRCLE_ALPHA_BRIGHT, 1e-4f);
+}
+
+TEST_F(SwingContent, AHitThatLowersTheHealthPlaysAPooledBurstOnTheTargetThatGoesAwayByItself) {
+    // Standing in for the health system, which takes the damage.
+    bus->OnCheckImmunityThenApplyDamage.Attach(
+        [](Tavrilo::HealthComponent& health, std::int32_t damage) { health.currentHealth -= damage; });
+    std::vector<Platform::Handle<Platform::SceneObject>> bursts;
+    bus->OnSpawnedEntity.Attach([&](Kelbrin::Entity& entity) {
+        if (entity.HasComponent<Tavrilo::AutoDisableComponent>()) {
+            bursts.emplace_back(entity.gameObject);
+        }
+    });
+    StandBeside("Rock_2", 2.5f);
+    int frames = 0;
+    while (bursts.empty() && frames++ < 120) {
+        HoldFrames(1);
+    }
+    ASSERT_EQ(bursts.size(), 1u) << "one burst for the first hit";
+    Platform::SceneObject& burst = *bursts.front().Get();
+    EXPECT_TRUE(burst.ActiveInHierarchy());
+    EXPECT_TRUE(burst.GetBehaviour<Platform::ParticleEffect>()->IsAlive());
+    const Platform::Collider& rock = *Entity("Rock_2")->GetSceneObject().GetBehaviour<Platform::Collider>();
+    EXPECT_LT(Platform::Vec3::Distance(rock.ClosestPointOnBounds(burst.Position()), burst.Position()), 1e-3f)
+        << "on the rock's bounds";
+    // The burst's own timer (0.6 s) hands it back to the pool; the next pass has not come yet.
+    HoldFrames(40);
+    EXPECT_EQ(bursts.size(), 1u);
+    EXPECT_FALSE(burst.ActiveSelf());
 }
 
 TEST_F(SwingContent, ReleasingThePadHandsTheWeightToTheThrowMotionAndTheNextHoldSwingsAgain) {
