@@ -7,6 +7,7 @@
 #include "game/player/PlayerAnimationComponent.h"
 #include "game/player/PlayerSkin.h"
 #include "game/player/PlayerSkinSwapperComponent.h"
+#include "game/swing/SwingComponent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -47,6 +48,10 @@ void PlayerSkinSwapperSystem::OnSwapPlayerSkin(PlayerSkinSwapperComponent& compo
 void PlayerSkinSwapperSystem::ApplySkin(Kelbrin::Entity& entity, const PlayerSkinComponent* skin) {
     if (skin == nullptr) {
         return;
+    }
+    if (auto* swing = entity.GetComponent<SwingComponent>()) {
+        swing->ropeStartFollowTarget = skin->ropeStartTarget;
+        swing->sideRopeModel = skin->sideRopeModel;
     }
     if (auto* animation = entity.GetComponent<PlayerAnimationComponent>()) {
         animation->animator = skin->animator;

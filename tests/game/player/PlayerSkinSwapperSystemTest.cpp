@@ -11,6 +11,7 @@
 #include "game/player/PlayerSkinComponent.h"
 #include "game/player/PlayerSkinSwapperComponent.h"
 #include "game/shell/AnimationEventBroadcaster.h"
+#include "game/swing/SwingComponent.h"
 #include "tests/game/player/PlayerTestWorld.h"
 
 namespace {
@@ -24,6 +25,7 @@ std::unique_ptr<Platform::SceneObject> SkinModel(const char* name) {
     parts.animator = &animator;
     parts.animationEvent = &relay;
     parts.closeAttackWeaponPos = &root->AddChild("hand_l");
+    parts.ropeStartTarget = &root->AddChild("hand_r");
     return root;
 }
 
