@@ -14,7 +14,7 @@ namespace {
 
 int Usage() {
     std::cerr
-        << "usage: tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n"
+        << "usage: tavrilo play|run [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n"
            "       tavrilo check-content [DIR]\n"
            "       tavrilo inspect registry|groups|roster|events\n"
            "       tavrilo run --headless [--frames N | --seconds S] [--frame-time F] [--data-dir DIR]\n"
@@ -42,6 +42,12 @@ int main(int argc, char** argv) {
         return Usage();
     }
     if (command == "run") {
+        const std::vector<std::string_view> rest(argv + 2, argv + argc);
+        if (std::find(rest.begin(), rest.end(), "--headless") == rest.end()) {
+            // A run with a window is the game itself: `tavrilo run --screenshot out.png` writes its last
+            // frame.
+            return Tavrilo::App::Play(rest, std::cout, std::cerr);
+        }
         const Tavrilo::App::RunArguments parsed =
             Tavrilo::App::ParseRunArguments(std::vector<std::string>(argv + 2, argv + argc));
         if (!parsed.error.empty()) {
