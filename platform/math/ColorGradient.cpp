@@ -1,22 +1,14 @@
 #include "platform/math/ColorGradient.h"
 
+#include "platform/math/KeySpan.h"
+
 namespace Platform {
 
 Color ColorGradient::Evaluate(float t) const {
     if (keys.empty()) {
         return Color::White();
     }
-    // Scan for the nearest key at or before t and the nearest after it; keys need not be sorted.
-    const Key* before = nullptr;
-    const Key* after = nullptr;
-    for (const Key& k : keys) {
-        if (k.time <= t && (before == nullptr || k.time >= before->time)) {
-            before = &k;
-        }
-        if (k.time > t && (after == nullptr || k.time < after->time)) {
-            after = &k;
-        }
-    }
+    const auto [before, after] = FindKeySpan(keys, t);
     if (before == nullptr) {
         return after->color;
     }

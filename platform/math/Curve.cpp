@@ -1,5 +1,7 @@
 #include "platform/math/Curve.h"
 
+#include "platform/math/KeySpan.h"
+
 namespace Platform {
 
 Curve Curve::Linear(float t0, float v0, float t1, float v1) {
@@ -11,17 +13,7 @@ float Curve::Evaluate(float t) const {
     if (keys.empty()) {
         return 0.0f;
     }
-    // The nearest key at or before t and the nearest after it; keys need not be sorted.
-    const Key* before = nullptr;
-    const Key* after = nullptr;
-    for (const Key& k : keys) {
-        if (k.time <= t && (before == nullptr || k.time >= before->time)) {
-            before = &k;
-        }
-        if (k.time > t && (after == nullptr || k.time < after->time)) {
-            after = &k;
-        }
-    }
+    const auto [before, after] = FindKeySpan(keys, t);
     if (before == nullptr) {
         return after->value;
     }
