@@ -5,12 +5,19 @@
 #include <fstream>
 
 #include "app/CheckContent.h"
-#include "app/GameHost.h"
-#include "app/InputScript.h"
 #include "app/RunSummary.h"
-#include "app/ScriptedPointer.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
 
 namespace Tavrilo::App {
+
+using Host::GameHost;
+using Host::GameHostOptions;
+using Host::InputScript;
+using Host::InputScriptResult;
+using Host::LoadInputScript;
+using Host::ScriptedPointer;
 
 namespace {
 

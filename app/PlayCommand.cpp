@@ -7,10 +7,10 @@
 
 #if TAVRILO_HAS_WINDOW
 #include "app/CheckContent.h"
-#include "app/GameHost.h"
-#include "app/InputScript.h"
 #include "app/PngWriter.h"
-#include "app/ScriptedPointer.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -19,6 +19,13 @@
 #endif
 
 namespace Tavrilo::App {
+
+using Host::GameHost;
+using Host::GameHostOptions;
+using Host::InputScript;
+using Host::InputScriptResult;
+using Host::LoadInputScript;
+using Host::ScriptedPointer;
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameHost.h"
 #include "framework/ecs/ECSDefinition.h"
 #include "framework/ecs/Entity.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/GameTypes.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
+#include "host/GameHost.h"
 
 namespace Tavrilo::App {
 

@@ -11,9 +11,13 @@
 
 #include "platform/math/Vec3.h"
 
+namespace Tavrilo::Host {
+class GameHost;
+}
+
 namespace Tavrilo::App {
 
-class GameHost;
+using Host::GameHost;
 
 struct RunSummary {
     std::uint64_t frames = 0;

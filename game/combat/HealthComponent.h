@@ -7,7 +7,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/swing/HVType.h"
+#include "game/common/HVType.h"
 #include "platform/reflect/AssetRef.h"
 
 namespace Tavrilo {

@@ -2,8 +2,8 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "game/GameTypes.h"
+#include "game/common/AnimationEventBroadcaster.h"
 #include "game/player/HeroAnimation.h"
-#include "game/shell/AnimationEventBroadcaster.h"
 #include "platform/animation/AnimationController.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsBody.h"

@@ -10,9 +10,9 @@
 #include "game/shell/GameManager.h"
 
 #include "framework/event/GameEvent.h"
+#include "game/common/GameData.h"
+#include "game/common/Map.h"
 #include "game/player/InputBroadcasterSystem.h"
-#include "game/shell/GameData.h"
-#include "game/shell/Map.h"
 #include "game/shell/Roster.h"
 #include "game/shell/Singleton.h"
 #include "platform/Services.h"

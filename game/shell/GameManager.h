@@ -11,6 +11,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "framework/systems/MasterSystem.h"
+#include "game/common/GameEventHost.h"
 #include "game/player/InputBroadcasterComponent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CallbackList.h"
@@ -22,7 +23,7 @@ class GameData;
 class Map;
 class Singleton;
 
-class GameManager final : public Platform::Behaviour {
+class GameManager final : public Platform::Behaviour, public GameEventHost {
     PLATFORM_BEHAVIOUR(GameManager)
 
 public:
@@ -53,6 +54,9 @@ public:
     // The master system; null before start-up.
     Kelbrin::MasterSystem* GetMasterSystem() const { return masterSystem_.get(); }
     GameData* GetGameData() const { return gameData; }
+    Kelbrin::GameEvent* HostedGameEvent() const override {
+        return masterSystem_ ? &masterSystem_->GetGameEvent() : nullptr;
+    }
 
     // OnLoadMap: loads the map's scene additively unless it is loaded; its entities are registered one
     // frame later.

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/SaveData.h"
+#include "game/common/SaveData.h"
 
 namespace Tavrilo {
 

@@ -7,7 +7,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/swing/HVAttack.h"
+#include "game/common/HVAttack.h"
 #include "platform/math/ColorGradient.h"
 
 namespace Tavrilo {

@@ -5,7 +5,7 @@
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
 #include "game/swing/GrabbableComponent.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 

@@ -1,6 +1,6 @@
 #include "platform/content/ObjectTreeReader.h"
 
-#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace Platform {
 

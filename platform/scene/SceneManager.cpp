@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/navigation/NavigationWorld.h"
 #include "util/Assert.h"
 
 namespace Platform {
@@ -28,9 +27,7 @@ void SceneManager::UnloadScene(Scene& scene) {
     for (int i = 0; i < scene.RootCount(); ++i) {
         scene.RootAt(i).DestroyBehaviours();
     }
-    if (navigation_ != nullptr) {
-        navigation_->RemoveScene(scene);
-    }
+    OnSceneUnloading.Invoke(scene);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
     MORVALT_ASSERT(it != scenes_.end(), "unloading a scene this manager does not hold");
     std::unique_ptr<Scene> owned = std::move(*it);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/CallbackList.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {
@@ -79,6 +80,10 @@ public:
     void SetPhysics(PhysicsWorld* world) { physics_ = world; }
     NavigationWorld* Navigation() const { return navigation_; }
     void SetNavigation(NavigationWorld* world) { navigation_ = world; }
+    // Called once a scene's objects are all built from its source, and when a scene is about to go (after
+    // its behaviours are destroyed): worlds that attach to the scenes read or forget whole scenes here.
+    CallbackList<const Scene&> OnSceneBuilt;
+    CallbackList<const Scene&> OnSceneUnloading;
 
     // Start on every behaviour that became active since the last call, in activation order.
     void RunPendingStarts();

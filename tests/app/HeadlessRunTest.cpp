@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveDocumentJson.h"
-#include "tests/game/TestHost.h"
+#include "host/GameHost.h"
+#include "tests/host/TestHost.h"
 
 using Tavrilo::GameManager;
-using Tavrilo::App::GameHost;
+using Tavrilo::Host::GameHost;
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
-#include "game/shell/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingThrowComponent.h"
+#include "host/GameHost.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RopeView.h"
-#include "tests/game/TestHost.h"
+#include "tests/host/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -27,7 +27,7 @@ using Tavrilo::SwingComponent;
 
 struct SwingContent : ::testing::Test {
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
     Kelbrin::GameEvent* bus = nullptr;
     SwingComponent* swing = nullptr;
     Platform::SceneObject* player = nullptr;

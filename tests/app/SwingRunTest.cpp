@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "app/HeadlessRun.h"
-#include "app/InputScript.h"
-#include "app/ScriptedPointer.h"
 #include "framework/event/GameEvent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
-#include "tests/game/TestHost.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
+#include "tests/host/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -95,11 +95,11 @@ TEST(SwingRun, TheHeldPadSwingsAtTheRockItWalksUpToAndTheReleaseStopsTheSwing) {
 
 TEST(SwingRun, TheSwingStartsAtTheFirstRequestAfterTheRockEntersTheSwingArea) {
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host = TavriloTest::OpenContentTestHost(dir);
+    std::unique_ptr<Tavrilo::Host::GameHost> host = TavriloTest::OpenContentTestHost(dir);
     ASSERT_TRUE(host);
-    Tavrilo::App::InputScriptResult script = Tavrilo::App::LoadInputScript(SwingScript());
+    Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(SwingScript());
     ASSERT_TRUE(script.ok()) << script.error;
-    Tavrilo::App::ScriptedPointer pointer(std::move(script.script), host->pointer());
+    Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
     host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }, {}});
     host->StartGame();
     host->RunFrame(FRAME_TIME);

@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/GameHost.h"
 #include "app/HeadlessRun.h"
-#include "app/InputScript.h"
-#include "app/ScriptedPointer.h"
 #include "framework/event/GameEvent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerDataComponent.h"
 #include "game/player/PlayerTutorialComponent.h"
 #include "game/player/VirtualPadComponent.h"
 #include "game/shell/GameManager.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
 #include "platform/math/Quat.h"
 #include "platform/render/ParticleEffect.h"
 #include "tests/platform/TempDir.h"
@@ -119,10 +119,10 @@ TEST(Walk, ASecondRunAfterTheSaveStartsWithTheHintOffAndThePlayTimeCarriedOver) 
     TempDir dir;
     Walk(dir, 12.0);
 
-    Tavrilo::App::GameHostOptions options;
+    Tavrilo::Host::GameHostOptions options;
     options.dataDir = dir.Path();
     options.echoLog = false;
-    std::unique_ptr<Tavrilo::App::GameHost> host = Tavrilo::App::GameHost::Open(options).host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host = Tavrilo::Host::GameHost::Open(options).host;
     ASSERT_TRUE(host);
     host->StartGame();
     host->RunFrame(1.0f / 60.0f);
@@ -141,14 +141,14 @@ TEST(Walk, ASecondRunAfterTheSaveStartsWithTheHintOffAndThePlayTimeCarriedOver) 
 
 TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
     TempDir dir;
-    Tavrilo::App::GameHostOptions options;
+    Tavrilo::Host::GameHostOptions options;
     options.dataDir = dir.Path();
     options.echoLog = false;
-    std::unique_ptr<Tavrilo::App::GameHost> host = Tavrilo::App::GameHost::Open(options).host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host = Tavrilo::Host::GameHost::Open(options).host;
     ASSERT_TRUE(host);
-    Tavrilo::App::InputScriptResult script = Tavrilo::App::LoadInputScript(WalkScript());
+    Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(WalkScript());
     ASSERT_TRUE(script.ok()) << script.error;
-    Tavrilo::App::ScriptedPointer pointer(std::move(script.script), host->pointer());
+    Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
     host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }, {}});
     host->StartGame();
     for (int frame = 0; frame < 120; ++frame) {

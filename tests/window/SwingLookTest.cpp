@@ -5,15 +5,15 @@
 #include <string>
 
 #include "WindowFixture.h"
-#include "app/GameHost.h"
-#include "app/InputScript.h"
-#include "app/ScriptedPointer.h"
 #include "framework/event/GameEvent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
 #include "platform/render/RopeView.h"
-#include "tests/game/TestHost.h"
+#include "tests/host/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -22,13 +22,13 @@ struct SwingLook : WindowFixture {
     TempDir dir;
 
     // Plays the script for frames frames on the window's screen and reads the last one back.
-    Tavrilo::SwingComponent& PlaySwing(Tavrilo::App::GameHost& host, int frames) {
+    Tavrilo::SwingComponent& PlaySwing(Tavrilo::Host::GameHost& host, int frames) {
         const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-        Tavrilo::App::InputScriptResult script = Tavrilo::App::LoadInputScript(
+        Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(
             std::string(root != nullptr ? root : ".") + "/tests/e2e/swing.json");
         EXPECT_TRUE(script.ok()) << script.error;
         host.SetScreen(window->GetScreen());
-        Tavrilo::App::ScriptedPointer pointer(std::move(script.script), host.pointer());
+        Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host.pointer());
         host.runtime().SetHooks({[&] { pointer.Deliver(host.services().time->FrameClock()); }, {}});
         host.StartGame();
         for (int frame = 0; frame < frames; ++frame) {
@@ -45,14 +45,14 @@ struct SwingLook : WindowFixture {
             host.scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
         return *bus.GetPlayer.Raise()->owner->GetComponent<Tavrilo::SwingComponent>();
     }
-    Rgb OnScreen(Tavrilo::App::GameHost& host, Platform::Vec3 world) const {
+    Rgb OnScreen(Tavrilo::Host::GameHost& host, Platform::Vec3 world) const {
         const Platform::Vec3 s = Platform::Camera::Main(host.scenes())->WorldToScreenPoint(world);
         return At(s.x, s.y);
     }
 };
 
 TEST_F(SwingLook, TheRopeTheWeightAndItsTrailShowWhileTheHeroSwingsAtTheRock) {
-    std::unique_ptr<Tavrilo::App::GameHost> host = TavriloTest::OpenContentTestHost(dir);
+    std::unique_ptr<Tavrilo::Host::GameHost> host = TavriloTest::OpenContentTestHost(dir);
     ASSERT_TRUE(host);
     // 2.5 s: the hero stands at the rock and the rope is fully out.
     Tavrilo::SwingComponent& swing = PlaySwing(*host, 150);

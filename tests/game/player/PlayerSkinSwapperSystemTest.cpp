@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/ecs/EntityComponent.h"
+#include "game/common/AnimationEventBroadcaster.h"
 #include "game/player/MoveComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 #include "game/player/PlayerSkin.h"
 #include "game/player/PlayerSkinComponent.h"
 #include "game/player/PlayerSkinSwapperComponent.h"
-#include "game/shell/AnimationEventBroadcaster.h"
 #include "game/swing/SwingComponent.h"
 #include "tests/game/player/PlayerTestWorld.h"
 

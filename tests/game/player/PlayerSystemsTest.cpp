@@ -2,6 +2,7 @@
 // document, and the tutorial flag that shows the swipe hint until the first walk.
 #include <gtest/gtest.h>
 
+#include "game/common/GameData.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerDataComponent.h"
 #include "game/player/PlayerDataSystem.h"
@@ -9,7 +10,6 @@
 #include "game/player/PlayerTutorialComponent.h"
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/SwipeToMoveCanvas.h"
-#include "game/shell/GameData.h"
 #include "tests/game/player/PlayerTestWorld.h"
 
 using TavriloTest::PlayerTestWorld;

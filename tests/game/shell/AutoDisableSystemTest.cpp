@@ -1,9 +1,9 @@
-#include "game/shell/AutoDisableSystem.h"
+#include "game/common/AutoDisableSystem.h"
 
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "game/shell/AutoDisableComponent.h"
+#include "game/common/AutoDisableComponent.h"
 
 using Tavrilo::AutoDisableComponent;
 using Tavrilo::AutoDisableComponentGroup;

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
-#include "game/shell/AutoDisableComponent.h"
-#include "tests/game/TestHost.h"
+#include "game/common/AutoDisableComponent.h"
+#include "host/GameHost.h"
+#include "tests/host/TestHost.h"
 
 using Tavrilo::AutoDisableComponent;
 using Tavrilo::AutoDisableComponentGroup;
@@ -83,7 +83,7 @@ struct GameManagerTest : ::testing::Test {
 
     TempDir dir;
     TestScenes scenes;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
     std::vector<std::string> registered;
 };
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "game/shell/GameManager.h"
-#include "tests/game/TestHost.h"
+#include "host/GameHost.h"
+#include "tests/host/TestHost.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct IntersceneManagerSystemTest : ::testing::Test {
     bool DeadRecently() { return host->process().interscene.IsDeadRecently(); }
 
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
     std::vector<std::string> messages;
 };
 

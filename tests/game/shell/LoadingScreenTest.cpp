@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "game/shell/FadeLayer.h"
+#include "host/GameHost.h"
 #include "platform/scene/BoundCallbackList.h"
-#include "tests/game/TestHost.h"
+#include "tests/host/TestHost.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct LayerTest : ::testing::Test {
     }
 
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
 };
 
 } // namespace

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
+#include "host/GameHost.h"
 #include "platform/time/RoutineScheduler.h"
-#include "tests/game/TestHost.h"
+#include "tests/host/TestHost.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ struct RuntimeTest : ::testing::Test {
         scene.CreateObject("recorder").AddBehaviour<Recorder>().routines = host->services().routines;
     }
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
 };
 
 using Calls = std::vector<std::string>;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 
 using Tavrilo::GameData;
 using Tavrilo::SaveData;

@@ -5,23 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "game/combat/EnemyMoveComponent.h"
+#include "game/combat/GEInvoker_BossActivator.h"
 #include "game/combat/HealthComponent.h"
+#include "game/common/AnimationEventBroadcaster.h"
+#include "game/common/AnimationEventRelayer.h"
+#include "game/common/EntityComponentProxy.h"
+#include "game/common/EntityComponentProxyUtility.h"
+#include "game/economy/GEInvoker_EnableResTransactorDetectableList.h"
 #include "game/economy/ResTransactorComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/presentation/GEInvoker_PlayCameraVFXShake.h"
 #include "game/progression/BuildingBuilderComponent.h"
-#include "game/shell/AnimationEventBroadcaster.h"
-#include "game/shell/AnimationEventRelayer.h"
-#include "game/shell/EntityComponentProxy.h"
-#include "game/shell/EntityComponentProxyUtility.h"
-#include "game/shell/GEInvoker_BossActivator.h"
-#include "game/shell/GEInvoker_BuildBuilder.h"
-#include "game/shell/GEInvoker_EnableResTransactorDetectableList.h"
-#include "game/shell/GEInvoker_PlayCameraVFXShake.h"
-#include "game/shell/GEInvoker_SetBranchFutureState.h"
+#include "game/progression/GEInvoker_BuildBuilder.h"
+#include "game/progression/GEInvoker_SetBranchFutureState.h"
 #include "game/shell/GameManager.h"
-#include "tests/game/TestHost.h"
+#include "host/GameHost.h"
+#include "tests/host/TestHost.h"
 
 using Kelbrin::EntityComponent;
 using Tavrilo::EntityComponentProxyUtility;
@@ -58,7 +58,7 @@ struct SceneGlueTest : ::testing::Test {
     }
 
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
     std::vector<std::string> raised;
 };
 

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "framework/ecs/EntityComponent.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/player/PlayerComponent.h"
-#include "game/shell/ColliderTriggerProxy.h"
-#include "game/shell/PlayerEnterTriggerDetector.h"
+#include "game/player/PlayerEnterTriggerDetector.h"
+#include "host/GameHost.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/game/TestHost.h"
+#include "tests/host/TestHost.h"
 
 using Tavrilo::PlayerEnterTriggerDetector;
 
@@ -73,7 +73,7 @@ struct TriggerGlueTest : ::testing::Test {
     }
 
     TempDir dir;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::unique_ptr<Tavrilo::Host::GameHost> host;
 };
 
 } // namespace

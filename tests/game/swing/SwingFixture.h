@@ -11,8 +11,8 @@
 
 #include "GameWorld.h"
 #include "game/combat/HealthComponent.h"
+#include "game/common/ColliderTriggerProxy.h"
 #include "game/economy/ResObjComponent.h"
-#include "game/shell/ColliderTriggerProxy.h"
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingSystem.h"
 #include "platform/physics/CapsuleCollider.h"

@@ -2,8 +2,8 @@
 
 #include "GameWorld.h"
 #include "game/combat/EnemyComponent.h"
+#include "game/common/HVAttackUtility.h"
 #include "game/player/PlayerComponent.h"
-#include "game/swing/HVAttackUtility.h"
 #include "game/swing/SwingMath.h"
 #include "game/swing/TargetTypeUtility.h"
 
