@@ -1,7 +1,7 @@
 # One helper per target kind. Our own targets get C++20 without extensions and warnings as errors;
 # third-party headers come in through imported targets, which CMake marks as system headers.
 
-set(TAVRILO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
+set(TAVRILO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 
 function(_tavrilo_common target)
     target_compile_features(${target} PUBLIC cxx_std_20)
