@@ -1,9 +1,11 @@
 // The event bus: one named slot per cross-system event, all empty at construction. Systems attach their
-// handlers in SetupEvents, in roster order, and raise slots to talk to one another; nothing unsubscribes.
+// handlers in SetupEvents, in roster order, and raise slots to talk to one another. Nothing unsubscribes,
+// except that the master system detaches a system it removes.
 // The fields, their order and their signatures come from GameEventFields.inl.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "framework/event/GameEventTypes.h"
 #include "framework/event/Notification.h"
@@ -46,6 +48,13 @@ public:
     // Raises of this bus in progress; back to zero at every frame boundary.
     std::int32_t RaiseDepth() const {
         return monitor_.Depth();
+    }
+
+    // Makes every handler bound to a member function of the object inert in every field, a raise in progress
+    // included (a removed system).
+    template <class C> void Detach(const C* instance) {
+        auto detach = [instance](std::string_view, auto& slot) { slot.Detach(instance); };
+        Visit(detach);
     }
 
     // Calls v("FieldName", slot) for every field, in bus order (recorders, inspection).
