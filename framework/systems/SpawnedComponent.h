@@ -5,7 +5,7 @@
 #pragma once
 
 #include "framework/ecs/Entity.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Kelbrin {
 
