@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "game/GameContentTypes.h"
-#include "platform/content/ContentLoader.h"
+#include "host/GameContent.h"
 
 namespace Tavrilo::App {
 
@@ -80,8 +79,7 @@ int CheckContent(std::span<const std::string_view> args, std::ostream& out, std:
                "TAVRILO_CONTENT_DIR\n";
         return 2;
     }
-    RegisterGameContentTypes();
-    const Platform::ContentLoadResult result = Platform::ContentLoader::Load(Platform::ContentRoot(*dir));
+    const Platform::ContentLoadResult result = Host::LoadGameContent(*dir);
     for (const Platform::ContentError& error : result.errors) {
         out << error.Message() << '\n';
     }

@@ -1,7 +1,7 @@
 #include "host/GameHost.h"
 
 #include "game/GameContentTypes.h"
-#include "platform/content/ContentLoader.h"
+#include "host/GameContent.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
@@ -22,8 +22,7 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
     if (!options.contentDir.empty() && options.sceneSource == nullptr) {
-        Platform::ContentLoadResult loaded =
-            Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
+        Platform::ContentLoadResult loaded = LoadGameContent(options.contentDir);
         if (!loaded.Ok()) {
             return {nullptr, "the content in " + options.contentDir.string() +
                                  " does not load: " + loaded.errors.front().Message() +
@@ -49,7 +48,7 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
     services_.animation = &animation_;
     services_.screen = &screen_;
     physics_.Attach(scenes_);
-    navigation_.Attach(scenes_);
+    navigation_.Attach(scenes_, &log_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
@@ -57,20 +56,10 @@ GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), rand
 }
 
 void GameHost::ApplyPhysicsSettings() {
-    const Platform::ContentDatabase::AssetEntry* entry =
-        content_->FindAssetEntry(Platform::PhysicsSettings::ID);
-    const auto* settings =
-        entry != nullptr ? dynamic_cast<const Platform::PhysicsSettings*>(entry->asset.get()) : nullptr;
-    if (settings == nullptr) {
-        return;
+    if (const auto* settings =
+            content_->FindAsset<Platform::PhysicsSettings>(Platform::PhysicsSettings::ID)) {
+        physics_.SetLayerCollisionMatrix(settings->layerCollisionMatrix);
     }
-    Platform::LayerCollisionMatrix matrix = settings->layerCollisionMatrix;
-    Platform::FieldIssues issues;
-    matrix.Validate(issues);
-    for (const Platform::FieldIssue& issue : issues) {
-        log_.Error(entry->file + ": layerCollisionMatrix." + issue.path + ": " + issue.reason);
-    }
-    physics_.SetLayerCollisionMatrix(matrix);
 }
 
 void GameHost::SetScreen(const Platform::Screen& screen) {

@@ -10,6 +10,7 @@
 #include "framework/groups/ComponentGroup.h"
 #include "game/common/HVType.h"
 #include "platform/reflect/AssetRef.h"
+#include "platform/reflect/FieldChecks.h"
 
 namespace Tavrilo {
 
@@ -29,6 +30,10 @@ public:
     template <class V> void Visit(V& v) {
         v("baseMaxHealth", baseMaxHealth);
         v("hvTypes", hvTypes);
+    }
+    // Reports a maximum health not above 0.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequirePositive(baseMaxHealth, 100, "baseMaxHealth", issues);
     }
 
     // Sets every run-time field back to its start value.

@@ -10,6 +10,7 @@
 #include "framework/groups/ComponentGroup.h"
 #include "game/common/HVAttack.h"
 #include "platform/math/ColorGradient.h"
+#include "platform/reflect/FieldChecks.h"
 
 namespace Tavrilo {
 
@@ -37,6 +38,11 @@ public:
         v("swingModelTrailOffset", swingModelTrailOffset);
         v("swingRopeColCenterOffset", swingRopeColCenterOffset);
         v("swingModelTrailColor", swingModelTrailColor);
+    }
+    // Reports a negative attack power and trail time.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(attackPower, 10, "attackPower", issues);
+        Platform::RequireNotNegative(swingModelTrailTime, 0.23f, "swingModelTrailTime", issues);
     }
 
     // Sets every run-time field back to its start value.

@@ -20,10 +20,15 @@ const ObjectTemplate* ContentDatabase::FindTemplate(std::string_view name) const
     return it == templates_.end() ? nullptr : it->second.get();
 }
 
+const ContentDatabase::StoredScene* ContentDatabase::FindScene(std::string_view name) const {
+    const auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : &it->second;
+}
+
 void ContentDatabase::BuildScene(std::string_view name, Scene& scene) const {
     const auto it = scenes_.find(name);
     MORVALT_ASSERT(it != scenes_.end(), "building a scene the content does not hold (ask HasScene first)");
-    TreeCopy copy(*it->second);
+    TreeCopy copy(*it->second.holder);
     std::unique_ptr<SceneObject> holder = copy.TakeRoot();
     while (holder->ChildCount() > 0) {
         scene.AddRoot(holder->ReleaseChild(*holder->Child(0)));
@@ -41,8 +46,9 @@ void ContentDatabase::AddTemplate(std::unique_ptr<ObjectTemplate> stored) {
     MORVALT_ASSERT(added, "a template name was added twice");
 }
 
-void ContentDatabase::AddScene(std::string name, std::unique_ptr<SceneObject> holder) {
-    const bool added = scenes_.emplace(std::move(name), std::move(holder)).second;
+void ContentDatabase::AddScene(std::string name, std::string file, std::unique_ptr<SceneObject> holder) {
+    const bool added =
+        scenes_.emplace(std::move(name), StoredScene{std::move(file), std::move(holder)}).second;
     MORVALT_ASSERT(added, "a scene name was added twice");
 }
 

@@ -33,6 +33,14 @@ public:
     // The template with that name, or null.
     const ObjectTemplate* FindTemplate(std::string_view name) const;
     bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+    struct StoredScene {
+        // The file that defines the scene, relative to the content root.
+        std::string file;
+        // The scene's roots are its children.
+        std::unique_ptr<SceneObject> holder;
+    };
+    // The stored scene with that name, for looking into it without building it; null when there is none.
+    const StoredScene* FindScene(std::string_view name) const;
     // Copies the stored scene's root objects, in order, into scene (normally new and empty); references
     // between its objects point into the copy. The scene must exist (HasScene).
     void BuildScene(std::string_view name, Scene& scene) const;
@@ -46,13 +54,13 @@ public:
     void AddAsset(std::string id, AssetEntry entry);
     void AddTemplate(std::unique_ptr<ObjectTemplate> stored);
     // The scene's roots arrive as the children of holder, a detached object.
-    void AddScene(std::string name, std::unique_ptr<SceneObject> holder);
+    void AddScene(std::string name, std::string file, std::unique_ptr<SceneObject> holder);
 
 private:
     std::map<std::string, AssetEntry, std::less<>> assets_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     // Each scene's roots, stored as the children of a holder object outside any scene.
-    std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> scenes_;
+    std::map<std::string, StoredScene, std::less<>> scenes_;
 };
 
 } // namespace Platform

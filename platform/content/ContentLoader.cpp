@@ -1,6 +1,7 @@
-// Loading runs in three steps: read every asset, template and scene file into new objects (values are
-// stored at once, references queued); check that ids and names are unique; resolve the queued references
-// against the finished tree. Only a tree without any error is handed out.
+// Loading runs in four steps: read every asset, template and scene file into new objects (values are
+// stored at once, references and the records' checks queued); check that ids and names are unique;
+// resolve the queued references against the finished tree; run the queued checks. Only a tree without any
+// error is handed out.
 #include "platform/content/ContentLoader.h"
 
 #include <deque>
@@ -16,6 +17,7 @@
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/ObjectTreeReader.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Sprite.h"
@@ -34,7 +36,8 @@ public:
     void ReadAssetFile(const std::string& file);
     void ReadTemplateFile(const std::string& file);
     void ReadSceneFile(const std::string& file);
-    void ResolveAll() { ResolveReferences(references_, scopes_, content_, errors); }
+    // Sets the queued references, then runs the queued checks, which may look at what they point to.
+    void ResolveAndCheckAll();
     // Puts each file's problems together, files in reading order; problems found while listing files
     // (which have no scope) come first.
     void GroupErrorsByFile();
@@ -44,7 +47,9 @@ public:
 private:
     // Parses file into document and opens a scope for it; false (reported) when it cannot.
     bool Open(const std::string& file, json& document);
-    ReadContext Context() { return ReadContext{scopes_.back(), scopes_.size() - 1, errors, references_}; }
+    ReadContext Context() {
+        return ReadContext{scopes_.back(), scopes_.size() - 1, errors, references_, checks_};
+    }
     void ReadAsset(const json& value, const std::string& path);
     // Records that file defines name in the given table of names; false (reported) for a second one.
     bool Claim(std::map<std::string, std::string, std::less<>>& defined, const std::string& name,
@@ -54,6 +59,7 @@ private:
     ContentDatabase& content_;
     std::deque<FileScope> scopes_;
     std::vector<PendingReference> references_;
+    std::vector<PendingCheck> checks_;
     std::map<std::string, std::string, std::less<>> assetFiles_;
     std::map<std::string, std::string, std::less<>> templateFiles_;
     std::map<std::string, std::string, std::less<>> sceneFiles_;
@@ -74,15 +80,12 @@ bool TreeReading::Open(const std::string& file, json& document) {
         errors.push_back({file, "", error});
         return false;
     }
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& e) {
-        const std::string what = e.what();
-        const std::size_t detail = what.find("] ");
-        errors.push_back(
-            {file, "", "not valid JSON: " + what.substr(detail == std::string::npos ? 0 : detail + 2)});
+    JsonDocument parsed = ParseJsonDocument(text);
+    if (!parsed.Ok()) {
+        errors.push_back({file, parsed.errorPath, parsed.error});
         return false;
     }
+    document = std::move(parsed.value);
     scopes_.push_back(FileScope{file, {}, {}});
     return true;
 }
@@ -190,9 +193,21 @@ void TreeReading::ReadSceneFile(const std::string& file) {
     }
     const std::string name = std::filesystem::path(file).stem().string();
     if (Claim(sceneFiles_, name, file, "")) {
-        content_.AddScene(name, std::move(holder));
+        content_.AddScene(name, file, std::move(holder));
     } else {
         discardedTrees_.push_back(std::move(holder));
+    }
+}
+
+void TreeReading::ResolveAndCheckAll() {
+    ResolveReferences(references_, scopes_, content_, errors);
+    for (const PendingCheck& pending : checks_) {
+        FieldIssues issues;
+        pending.check.Run(issues);
+        for (const FieldIssue& issue : issues) {
+            errors.push_back(
+                {scopes_[pending.scope].file, JsonPathOfField(pending.jsonPath, issue.path), issue.reason});
+        }
     }
 }
 
@@ -235,7 +250,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
         for (const std::string& file : root.JsonFilesIn("scenes", reading.errors)) {
             reading.ReadSceneFile(file);
         }
-        reading.ResolveAll();
+        reading.ResolveAndCheckAll();
         reading.GroupErrorsByFile();
     }
     result.errors = std::move(reading.errors);

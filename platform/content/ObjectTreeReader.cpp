@@ -1,6 +1,14 @@
+// Reading runs top-down: each object is created from its own members and placed under its parent before
+// its behaviours and children are read, so its world position is known when it is checked and the depth
+// of the tree is counted on the way down.
 #include "platform/content/ObjectTreeReader.h"
 
+#include <cmath>
+
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/WorldLimits.h"
 
 namespace Platform {
 
@@ -40,6 +48,40 @@ const json* ArrayMember(ReadContext& context, const json& value, const char* key
     return &*it;
 }
 
+// A new detached object from value's own members; null (reported) when value is not an object.
+std::unique_ptr<SceneObject> NewObject(ReadContext& context, const json& value, const std::string& path) {
+    ObjectHeader header;
+    const bool isObject = JsonFieldReader::ReadObject(
+        context, value, path, "scene object", [&header](FieldVisitor& reader) { header.Visit(reader); },
+        {"behaviours", "children"});
+    if (!isObject) {
+        return nullptr;
+    }
+    if (!value.contains("name")) {
+        context.Fail(path, "missing field \"name\"");
+    }
+    FieldIssues issues;
+    RequireWithin(header.layer, 0, LAYER_COUNT - 1, 0, "layer", issues);
+    context.Fail(path, issues);
+    auto object = std::make_unique<SceneObject>(header.name);
+    object->layer = header.layer;
+    object->SetLocalPose(header.position, Quat::Euler(header.rotation), header.scale);
+    object->SetActive(header.active);
+    return object;
+}
+
+// Reports an object placed (through its parents) beyond the world's limits.
+void CheckPlacement(ReadContext& context, const SceneObject& object, const std::string& path) {
+    const Vec3 p = object.Position();
+    const auto within = [](float c) { return std::fabs(c) <= MAX_WORLD_COORDINATE; };
+    if (!within(p.x) || !within(p.y) || !within(p.z)) {
+        context.Fail(JsonChild(path, "position"), "places the object at (" + NumberText(p.x) + ", " +
+                                                      NumberText(p.y) + ", " + NumberText(p.z) +
+                                                      "), beyond " + NumberText(MAX_WORLD_COORDINATE) +
+                                                      " world units from the origin");
+    }
+}
+
 void ReadBehaviour(ReadContext& context, SceneObject& object, const json& value, const std::string& path) {
     if (!value.is_object()) {
         context.Fail(path, JsonWrongType("an object with a \"type\"", value));
@@ -65,38 +107,41 @@ void ReadBehaviour(ReadContext& context, SceneObject& object, const json& value,
     context.objectTargets = nullptr;
 }
 
+// Reads the behaviours and children of object, placed where it belongs, at depth (the root is 1).
+void ReadContents(ReadContext& context, SceneObject& object, const json& value, const std::string& path,
+                  int depth) {
+    CheckPlacement(context, object, path);
+    if (const json* behaviours = ArrayMember(context, value, "behaviours", path)) {
+        for (std::size_t i = 0; i < behaviours->size(); ++i) {
+            ReadBehaviour(context, object, (*behaviours)[i], JsonIndex(JsonChild(path, "behaviours"), i));
+        }
+    }
+    const json* children = ArrayMember(context, value, "children", path);
+    if (children == nullptr || children->empty()) {
+        return;
+    }
+    if (depth == MAX_OBJECT_DEPTH) {
+        context.Fail(JsonChild(path, "children"),
+                     "objects nested deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+        return;
+    }
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        const std::string childPath = JsonIndex(JsonChild(path, "children"), i);
+        if (auto child = NewObject(context, (*children)[i], childPath)) {
+            ReadContents(context, object.AdoptChild(std::move(child)), (*children)[i], childPath, depth + 1);
+        }
+    }
+}
+
 } // namespace
 
 std::unique_ptr<SceneObject> ReadObjectTree(ReadContext& context, const json& value,
                                             const std::string& path) {
-    ObjectHeader header;
-    const bool isObject = JsonFieldReader::ReadObject(
-        context, value, path, "scene object", [&header](FieldVisitor& reader) { header.Visit(reader); },
-        {"behaviours", "children"});
-    if (!isObject) {
-        return nullptr;
+    std::unique_ptr<SceneObject> root = NewObject(context, value, path);
+    if (root != nullptr) {
+        ReadContents(context, *root, value, path, 1);
     }
-    if (!value.contains("name")) {
-        context.Fail(path, "missing field \"name\"");
-    }
-    auto object = std::make_unique<SceneObject>(header.name);
-    object->layer = header.layer;
-    object->SetLocalPose(header.position, Quat::Euler(header.rotation), header.scale);
-    object->SetActive(header.active);
-    if (const json* behaviours = ArrayMember(context, value, "behaviours", path)) {
-        for (std::size_t i = 0; i < behaviours->size(); ++i) {
-            ReadBehaviour(context, *object, (*behaviours)[i], JsonIndex(JsonChild(path, "behaviours"), i));
-        }
-    }
-    if (const json* children = ArrayMember(context, value, "children", path)) {
-        for (std::size_t i = 0; i < children->size(); ++i) {
-            if (auto child =
-                    ReadObjectTree(context, (*children)[i], JsonIndex(JsonChild(path, "children"), i))) {
-                object->AdoptChild(std::move(child));
-            }
-        }
-    }
-    return object;
+    return root;
 }
 
 } // namespace Platform

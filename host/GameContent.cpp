@@ -1,0 +1,87 @@
+#include "host/GameContent.h"
+
+#include <string>
+
+#include "framework/ecs/EntityComponent.h"
+#include "game/GameContentTypes.h"
+#include "game/player/PlayerComponent.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/ShellScenes.h"
+#include "platform/log/Log.h"
+
+namespace Tavrilo::Host {
+
+namespace {
+
+// Whether object or anything below it passes has.
+template <class Has> bool AnyInTree(const Platform::SceneObject& object, Has has) {
+    if (has(object)) {
+        return true;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (AnyInTree(*object.Child(i), has)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasGameManager(const Platform::SceneObject& object) {
+    return object.GetBehaviour<GameManager>() != nullptr;
+}
+
+bool IsPlayer(const Platform::SceneObject& object) {
+    const auto* holder = object.GetBehaviour<Kelbrin::EntityComponent>();
+    PlayerComponent* player = nullptr;
+    return holder != nullptr && holder->TryGetComponentRaw(player);
+}
+
+// Where a missing scene would be.
+std::string SceneFile(std::string_view name) {
+    return "scenes/" + std::string(name) + ".json";
+}
+
+// Each missing piece, at the file that should hold it.
+std::vector<Platform::ContentError> MissingCoreContent(const Platform::ContentDatabase& content) {
+    std::vector<Platform::ContentError> errors;
+    if (const Platform::ContentDatabase::StoredScene* base = content.FindScene(ShellScenes::BASE)) {
+        if (!AnyInTree(*base->holder, HasGameManager)) {
+            errors.push_back(
+                {base->file, "/objects", "no object carries a GameManager, which runs the game"});
+        }
+        if (!AnyInTree(*base->holder, IsPlayer)) {
+            errors.push_back(
+                {base->file, "/objects", "no entity carries a PlayerComponent: the game has no player"});
+        }
+    } else {
+        errors.push_back(
+            {SceneFile(ShellScenes::BASE), "", "missing: every run starts in the scene \"base\""});
+    }
+    if (!content.HasScene(ShellScenes::HUB)) {
+        errors.push_back({SceneFile(ShellScenes::HUB), "",
+                          "missing: the game manager loads the scene \"hub\" at the start"});
+    }
+    return errors;
+}
+
+} // namespace
+
+Platform::ContentLoadResult LoadGameContent(const std::filesystem::path& dir, Platform::Log* log) {
+    RegisterGameContentTypes();
+    Platform::ContentLoadResult result = Platform::ContentLoader::Load(Platform::ContentRoot(dir), log);
+    if (!result.Ok()) {
+        return result;
+    }
+    result.errors = MissingCoreContent(*result.content);
+    if (!result.errors.empty()) {
+        result.content.reset();
+        for (const Platform::ContentError& error : result.errors) {
+            if (log != nullptr) {
+                log->Error(error.Message());
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace Tavrilo::Host
