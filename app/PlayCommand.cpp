@@ -1,9 +1,6 @@
 #include "app/PlayCommand.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
-#include <string>
 
 #if TAVRILO_HAS_WINDOW
 #include "app/CheckContent.h"
@@ -20,6 +17,8 @@
 
 namespace Tavrilo::App {
 
+#if TAVRILO_HAS_WINDOW
+
 using Host::GameHost;
 using Host::GameHostOptions;
 using Host::InputScript;
@@ -29,64 +28,16 @@ using Host::ScriptedPointer;
 
 namespace {
 
-constexpr int DEFAULT_SCREENSHOT_FRAMES = 30;
-
-constexpr const char* PLAY_USAGE =
-    "usage: tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]\n";
-
-struct PlayOptions {
-    std::optional<std::string> screenshot;
-    int frames = DEFAULT_SCREENSHOT_FRAMES;
-    // An input script played into the pointer beside the mouse.
-    std::optional<std::string> inputFile;
-    std::string dataDir;
-};
-
-std::optional<PlayOptions> ParseOptions(std::span<const std::string_view> args, std::ostream& err) {
-    PlayOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        if (args[i] == "--screenshot" && hasValue) {
-            o.screenshot = std::string(args[++i]);
-        } else if (args[i] == "--frames" && hasValue) {
-            const std::string_view v = args[++i];
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
-            if (ec != std::errc() || end != v.data() + v.size() || o.frames < 1) {
-                err << "tavrilo play: --frames needs a whole number of at least 1, not '" << v << "'\n";
-                return std::nullopt;
-            }
-        } else if (args[i] == "--input" && hasValue) {
-            o.inputFile = std::string(args[++i]);
-        } else if (args[i] == "--data-dir" && hasValue) {
-            o.dataDir = std::string(args[++i]);
-        } else {
-            err << PLAY_USAGE;
-            return std::nullopt;
-        }
-    }
-    return o;
-}
-
-} // namespace
-
-#if TAVRILO_HAS_WINDOW
-
-namespace {
-
 // Frame times above this are cut, as the game's clock does.
 constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
 constexpr float SCREENSHOT_STEP = 1.0f / 60.0f;
 
 } // namespace
 
-int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::optional<PlayOptions> options = ParseOptions(args, err);
-    if (!options) {
-        return 2;
-    }
+int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     InputScript script;
-    if (options->inputFile) {
-        InputScriptResult loaded = LoadInputScript(*options->inputFile);
+    if (options.inputFile) {
+        InputScriptResult loaded = LoadInputScript(*options.inputFile);
         if (!loaded.ok()) {
             err << loaded.error << '\n';
             return 2;
@@ -95,9 +46,9 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
     }
     Platform::Log log;
     Platform::SdlWindow::Options windowOptions;
-    windowOptions.hidden = options->screenshot.has_value();
+    windowOptions.hidden = options.screenshot.has_value();
     Platform::SdlWindow window(windowOptions, &log);
-    if (!window.IsOpen() || (!options->screenshot && !window.IsOnDisplay())) {
+    if (!window.IsOpen() || (!options.screenshot && !window.IsOnDisplay())) {
         err << "tavrilo play: no display to open a window on. Without one, write a frame with\n"
                "  tavrilo play --screenshot out.png      (or under a virtual display: xvfb-run -a tavrilo "
                "play)\n"
@@ -105,8 +56,9 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
         return 1;
     }
     GameHostOptions hostOptions;
-    hostOptions.dataDir = options->dataDir;
-    hostOptions.contentDir = ResolveContentDir({}).value_or(std::filesystem::path());
+    hostOptions.dataDir = options.dataDir;
+    hostOptions.seed = options.seed;
+    hostOptions.contentDir = ResolveContentDir(std::nullopt).value_or(std::filesystem::path());
     GameHost::OpenResult opened = GameHost::Open(hostOptions);
     if (!opened.host) {
         err << "tavrilo play: " << opened.error << '\n';
@@ -118,30 +70,29 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     ScriptedPointer scripted(std::move(script), host.pointer());
     host.runtime().SetHooks({[&] {
-                                 window.PollEvents(host.pointer(), nullptr);
-                                 scripted.Deliver(host.services().time->FrameClock());
-                             },
-                             {}});
+        window.PollEvents(host.pointer(), nullptr);
+        scripted.Deliver(host.services().time->FrameClock());
+    }});
     host.StartGame();
 
     int status = 0;
     for (int frame = 1; !window.QuitRequested(); ++frame) {
         const float real = std::min(window.TakeFrameTime(), MAXIMUM_DELTA_TIME);
-        const float deltaTime = options->screenshot ? SCREENSHOT_STEP : real;
+        const float deltaTime = options.screenshot ? SCREENSHOT_STEP : real;
         if (Platform::Camera* camera = Platform::Camera::Main(host.scenes())) {
             camera->SetPixelSize(window.GetScreen().width, window.GetScreen().height);
         }
         host.RunFrame(deltaTime);
         renderer.RenderFrame(host.scenes());
-        if (options->screenshot && frame >= options->frames) {
+        if (options.screenshot && frame >= options.frames) {
             int width = 0;
             int height = 0;
             const std::vector<unsigned char> pixels = renderer.ReadPixels(width, height);
-            if (WritePng(*options->screenshot, width, height, pixels)) {
-                out << "screenshot: " << *options->screenshot << " (" << width << " x " << height
-                    << ", frame " << frame << ")\n";
+            if (WritePng(*options.screenshot, width, height, pixels)) {
+                out << "screenshot: " << *options.screenshot << " (" << width << " x " << height << ", frame "
+                    << frame << ")\n";
             } else {
-                err << "tavrilo play: cannot write the screenshot to " << *options->screenshot << "\n";
+                err << "tavrilo play: cannot write the screenshot to " << *options.screenshot << "\n";
                 status = 1;
             }
             break;
@@ -154,10 +105,7 @@ int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream
 
 #else
 
-int Play(std::span<const std::string_view> args, std::ostream& /*out*/, std::ostream& err) {
-    if (!ParseOptions(args, err)) {
-        return 2;
-    }
+int Play(const PlayOptions& /*options*/, std::ostream& /*out*/, std::ostream& err) {
     err << "tavrilo play: this build has no window (TAVRILO_WINDOW is off); use `tavrilo run --headless`.\n";
     return 1;
 }

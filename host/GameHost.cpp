@@ -37,7 +37,8 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     return {std::move(host), {}};
 }
 
-GameHost::GameHost(const GameHostOptions& options) : log_(options.echoLog), random_(options.seed) {
+GameHost::GameHost(const GameHostOptions& options)
+    : log_(options.echoLog), seed_(options.seed), random_(options.seed) {
     services_.scenes = &scenes_;
     services_.log = &log_;
     services_.time = &time_;

@@ -1,7 +1,7 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
-// backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, a
-// fixed-seed random source), the objects that
-// live for the whole process, the scene source and the frame loop. Windowed runs add their hooks to it.
+// backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
+// random engine seeded with the run's seed), the objects that live for the whole process, the scene source
+// and the frame loop. Windowed runs add their hooks to it.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ namespace Tavrilo::Host {
 struct GameHostOptions {
     // The folder of the preference store; empty: the user's data folder.
     std::filesystem::path dataDir;
-    std::uint64_t seed = 1;
+    // The seed of the one random engine every draw of the game comes from.
+    std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     // Print log messages to standard error.
     bool echoLog = true;
     // Where scenes come from; null: the content folder when there is one, else the scenes built in code.
@@ -64,6 +65,8 @@ public:
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
     Platform::PointerDevice& pointer() { return pointer_; }
+    // The seed the random engine started from.
+    std::uint64_t seed() const { return seed_; }
     // Draws to a window's screen from now on: the game and its interface read that size and pixels.
     void SetScreen(const Platform::Screen& screen);
 
@@ -76,6 +79,7 @@ private:
     // store, the save document and the clocks.
     Platform::Log log_;
     Platform::Time time_;
+    std::uint64_t seed_;
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;

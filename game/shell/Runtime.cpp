@@ -69,9 +69,6 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 8. End of frame.
     scenes.FlushDestroyed();
     Platform::ViewSimulation::Step(scenes, time.DeltaTime());
-    if (hooks_.render) {
-        hooks_.render();
-    }
 }
 
 void Runtime::SetFocus(bool hasFocus) {

@@ -7,7 +7,8 @@
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
 //   7. navigation agents advance, then animation controllers evaluate and deliver their named events;
-//   8. objects destroyed this frame go; particles and trails advance; render when windowed.
+//   8. objects destroyed this frame go; particles and trails advance.
+// A windowed run draws the frame after RunFrame returns.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,6 @@ public:
     struct Hooks {
         // Delivers this frame's pointer events to the input actions.
         std::function<void()> deliverInput;
-        // Draws the frame (windowed runs only).
-        std::function<void()> render;
     };
 
     // services needs scenes, time and routines (physics and navigation are stepped when present); they

@@ -39,7 +39,6 @@ struct TraceLine {
 
 std::vector<TraceLine> RunSwing(const TempDir& dir) {
     Tavrilo::App::RunOptions options;
-    options.headless = true;
     options.seconds = 7.0;
     options.dataDir = dir.Path();
     options.inputFile = SwingScript();
@@ -100,7 +99,7 @@ TEST(SwingRun, TheSwingStartsAtTheFirstRequestAfterTheRockEntersTheSwingArea) {
     Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(SwingScript());
     ASSERT_TRUE(script.ok()) << script.error;
     Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }, {}});
+    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }});
     host->StartGame();
     host->RunFrame(FRAME_TIME);
     Kelbrin::GameEvent& bus =

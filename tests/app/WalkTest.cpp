@@ -53,7 +53,6 @@ struct WalkRun {
 // Runs the walk headless for seconds and returns its trace (field names in order) and the player's end.
 WalkRun Walk(const TempDir& dir, double seconds) {
     Tavrilo::App::RunOptions options;
-    options.headless = true;
     options.seconds = seconds;
     options.dataDir = dir.Path();
     options.inputFile = WalkScript();
@@ -149,7 +148,7 @@ TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
     Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(WalkScript());
     ASSERT_TRUE(script.ok()) << script.error;
     Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }, {}});
+    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }});
     host->StartGame();
     for (int frame = 0; frame < 120; ++frame) {
         host->RunFrame(1.0f / 60.0f);

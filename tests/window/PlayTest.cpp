@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/PlayCommand.h"
+#include "app/CommandLine.h"
 #include "platform/log/Log.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/platform/TempDir.h"
@@ -30,11 +30,13 @@ TEST(PlayCommand, AScriptedDragPlaysTheGameAndWritesTheScreenshot) {
                                  {"t": 0.6, "type": "move", "x": 470, "y": 480},
                                  {"t": 3.7, "type": "release"}])";
     const std::string data = dir.Path().string();
-    const std::vector<std::string_view> args = {"--screenshot", shot,   "--frames",   "100",
-                                                "--input",      script, "--data-dir", data};
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(Tavrilo::App::Play(args, out, err), 0) << err.str();
+    ASSERT_EQ(Tavrilo::App::RunCommandLine(
+                  {"play", "--screenshot", shot, "--frames", "100", "--input", script, "--data-dir", data},
+                  out, err),
+              0)
+        << err.str();
     EXPECT_NE(out.str().find("frame 100"), std::string::npos) << out.str();
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
 }

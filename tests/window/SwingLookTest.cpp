@@ -29,7 +29,7 @@ struct SwingLook : WindowFixture {
         EXPECT_TRUE(script.ok()) << script.error;
         host.SetScreen(window->GetScreen());
         Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host.pointer());
-        host.runtime().SetHooks({[&] { pointer.Deliver(host.services().time->FrameClock()); }, {}});
+        host.runtime().SetHooks({[&] { pointer.Deliver(host.services().time->FrameClock()); }});
         host.StartGame();
         for (int frame = 0; frame < frames; ++frame) {
             // The camera exists once the base scene has loaded in the first frame.

@@ -2,6 +2,8 @@
 // hide animations on the invoker.
 #include "game/player/VirtualPadSystem.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "framework/invoker/EventInvokerSystem.h"
@@ -84,6 +86,30 @@ TEST_F(VirtualPadTest, TheKnobStaysOnTheRimWhenTheFingerIsFartherThanTheReach) {
         EXPECT_NEAR(d.x, c.direction.x, 1e-5f);
         EXPECT_NEAR(d.y, c.direction.y, 1e-5f);
         ExpectNear(Knob().LocalPosition(), Vec3(d.x * REACH, d.y * REACH, 0.0f), 1e-3f);
+    }
+}
+
+TEST_F(VirtualPadTest, AFingerOrPadPositionThatIsNotFiniteGivesNoDirection) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        Vec2 press;
+        Vec2 finger;
+    };
+    const Case cases[] = {
+        {{100.0f, 100.0f}, {INF, 100.0f}},
+        {{100.0f, 100.0f}, {-INF, INF}},
+        {{100.0f, 100.0f}, {NOT_A_NUMBER, 100.0f}},
+        {{NOT_A_NUMBER, 100.0f}, {150.0f, 100.0f}},
+        {{INF, INF}, {INF, INF}},
+    };
+    for (const Case& c : cases) {
+        Press(c.press);
+        world->bus().OnInputTapPos.Raise(c.finger);
+        ASSERT_FALSE(directions.empty());
+        EXPECT_EQ(directions.back(), Vec2::Zero()) << c.finger.x << ", " << c.finger.y;
+        ExpectNear(Knob().LocalPosition(), Vec3::Zero(), 0.0f);
+        world->bus().OnInputReleaseTap.Raise();
     }
 }
 
