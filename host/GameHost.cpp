@@ -3,6 +3,7 @@
 #include "game/GameContentTypes.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/Camera.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::Host {
@@ -77,6 +78,14 @@ void GameHost::ApplyPhysicsSettings() {
 void GameHost::SetScreen(const Platform::Screen& screen) {
     services_.screen = &screen;
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
+}
+
+void GameHost::RunFrame(float frameTime) {
+    // The camera exists once the base scene has loaded in the first frame.
+    if (Platform::Camera* camera = Platform::Camera::Main(scenes_)) {
+        camera->SetPixelSize(services_.screen->width, services_.screen->height);
+    }
+    runtime_->RunFrame(frameTime);
 }
 
 void GameHost::StartGame() {

@@ -44,8 +44,9 @@ struct GameHostOptions {
 
 class GameHost {
 public:
-    static constexpr int HEADLESS_SCREEN_WIDTH = 1080;
-    static constexpr int HEADLESS_SCREEN_HEIGHT = 1920;
+    // Headless runs play on the reference screen itself, one pixel a unit.
+    static constexpr int HEADLESS_SCREEN_WIDTH = Platform::Screen::REFERENCE_WIDTH;
+    static constexpr int HEADLESS_SCREEN_HEIGHT = Platform::Screen::REFERENCE_HEIGHT;
 
     struct OpenResult {
         std::unique_ptr<GameHost> host;
@@ -56,7 +57,8 @@ public:
 
     // Requests the base scene; the first frame loads and starts it.
     void StartGame();
-    void RunFrame(float frameTime) { runtime_->RunFrame(frameTime); }
+    // Runs one frame; the main camera's screen points are in the units of the screen.
+    void RunFrame(float frameTime);
 
     Runtime& runtime() { return *runtime_; }
     GameProcess& process() { return process_; }
@@ -67,7 +69,7 @@ public:
     Platform::PointerDevice& pointer() { return pointer_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
-    // Draws to a window's screen from now on: the game and its interface read that size and pixels.
+    // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
     void SetScreen(const Platform::Screen& screen);
 
 private:
@@ -87,8 +89,7 @@ private:
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
-    // The virtual portrait screen of headless runs, in pixels.
-    Platform::Screen screen_{HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT};
+    Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     ShellScenes shellScenes_{process_};
     Platform::Services services_;

@@ -27,7 +27,7 @@ using Platform::Vec3;
 
 // The rig sits 14 units above the player and 10 behind it along the camera's view.
 constexpr Vec3 CAMERA_OFFSET{7.07f, 14.0f, -7.07f};
-// Pad base and knob diameters, in pixels.
+// Pad base and knob diameters, in screen units.
 constexpr float PAD_SIZE = 260.0f;
 constexpr float KNOB_SIZE = 110.0f;
 constexpr float ARROW_ALPHA = 0.8f;

@@ -32,10 +32,6 @@ struct SwingLook : WindowFixture {
         host.runtime().SetHooks({[&] { pointer.Deliver(host.services().time->FrameClock()); }});
         host.StartGame();
         for (int frame = 0; frame < frames; ++frame) {
-            // The camera exists once the base scene has loaded in the first frame.
-            if (Platform::Camera* camera = Platform::Camera::Main(host.scenes())) {
-                camera->SetPixelSize(window->GetScreen().width, window->GetScreen().height);
-            }
             host.RunFrame(1.0f / 60.0f);
         }
         renderer->RenderFrame(host.scenes());
