@@ -192,11 +192,14 @@ TEST_F(GameManagerTest, CreationUnloadsEveryOtherSceneWithoutRegisteringItsEntit
     host->scenes().LoadSceneAdditive("base");
     host->RunFrame(0.1f);
     EXPECT_EQ(host->scenes().LoadedCount(), 3);
+    ASSERT_NE(host->scenes().ByName("stray"), nullptr) << "the unload completes at the next frame";
+    EXPECT_EQ(Registered(), 1) << "the stray scene's entity is not registered on its way out";
     host->RunFrame(0.1f);
-    EXPECT_EQ(host->scenes().ByName("cave"), nullptr)
+    EXPECT_EQ(host->scenes().ByName("stray"), nullptr)
         << "a stray scene is unloaded after the manager's creation";
     EXPECT_NE(host->scenes().ByName("base"), nullptr);
     EXPECT_NE(host->scenes().ByName("hub"), nullptr);
+    EXPECT_EQ(Registered(), 3) << "the base scene's and the hub's, not the stray scene's";
 }
 
 TEST_F(GameManagerTest, AManagerThatHasNotStartedDoesNotSave) {
