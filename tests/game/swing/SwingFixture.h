@@ -94,6 +94,9 @@ protected:
     void RopeMeets(Kelbrin::EntityComponent& target) {
         swing->ropeColliderProxy->OnTriggerEnter(ColliderOf(target));
     }
+    void CharacterTriggerMeets(Kelbrin::EntityComponent& target) {
+        swing->ropeColliderProxyOnCharacter->OnTriggerEnter(ColliderOf(target));
+    }
     void Start() { world->bus().OnStartSwinging.Raise(*swing); }
     void Stop() { world->bus().OnStopSwinging.Raise(*swing); }
     // Starts a swing on a target standing inside the area.

@@ -126,6 +126,50 @@ TEST_F(SwingSystemTest, RopeHitDamagesPushesAndVibratesOnlyWhileTheRopeIsOut) {
     EXPECT_FLOAT_EQ(forces[0].y, 0.0f);
 }
 
+// The rope hits while it is out (swinging or releasing), the character's trigger only while swinging, and
+// neither while the swing is switched off. Only the rope damages; both hand what they meet to the grab.
+TEST_F(SwingWithGrabTest, EachTriggerHitsOnlyInItsStatesAndWhileTheSwingIsActive) {
+    int handedOver = 0;
+    world->bus().OnEnterTriggerSwingGrab.Attach(
+        [&](Tavrilo::SwingGrabComponent&, Kelbrin::EntityComponent&) { ++handedOver; });
+    Kelbrin::EntityComponent& target = MakeTarget({2.0f, 0.0f, 0.0f});
+    enum class Trigger { Rope, Character };
+    struct Case {
+        Trigger trigger;
+        State state;
+        bool active;
+        std::size_t damages;
+        int handedOver;
+    };
+    const Case cases[] = {
+        {Trigger::Rope, State::None, true, 0, 0},
+        {Trigger::Rope, State::Swinging, true, 1, 1},
+        {Trigger::Rope, State::Releasing, true, 1, 1},
+        {Trigger::Rope, State::Swinging, false, 0, 0},
+        {Trigger::Rope, State::Releasing, false, 0, 0},
+        {Trigger::Character, State::None, true, 0, 0},
+        {Trigger::Character, State::Swinging, true, 0, 1},
+        {Trigger::Character, State::Releasing, true, 0, 0},
+        {Trigger::Character, State::Swinging, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.trigger == Trigger::Rope ? "rope" : "character") << " in state "
+                     << static_cast<int>(c.state) << (c.active ? ", active" : ", off"));
+        damages.clear();
+        handedOver = 0;
+        swing->currentSwingState = c.state;
+        swing->isActive = c.active;
+        if (c.trigger == Trigger::Rope) {
+            RopeMeets(target);
+        } else {
+            CharacterTriggerMeets(target);
+        }
+        EXPECT_EQ(damages.size(), c.damages);
+        EXPECT_EQ(handedOver, c.handedOver);
+    }
+}
+
 TEST_F(SwingSystemTest, HitEffectAppearsOnlyWhenTheHitLoweredTheHealth) {
     auto effectRoot = std::make_unique<Platform::SceneObject>("fx.hit");
     effectRoot->AddBehaviour<Kelbrin::EntityComponent>();
@@ -196,6 +240,33 @@ TEST_F(SwingSystemTest, ExtensionDrivesTheObjectScaleAndTheGroundCircle) {
                 Platform::Vec3::Distance(player->Position(), swing->swingModelParent->Position()), 1e-4f);
 }
 
+// Switched off mid-swing or at rest after the release, the object draws back from the circle towards the
+// rest point along the curve (linear here), not at once.
+TEST_F(SwingSystemTest, TheRestStepDrawsTheObjectBackAlongTheCurve) {
+    const auto expectDrawnBackTo = [this](float time) {
+        EXPECT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, time);
+        const Platform::Vec3 rest = Tavrilo::PointInAxes(*player, SwingComponent::SwingModelNoneStateOffset);
+        const Platform::Vec3 expected = rest + (swing->swingDestination->Position() - rest) * time;
+        EXPECT_NEAR(Platform::Vec3::Distance(swing->swingModelParent->Position(), expected), 0.0f, 1e-4f);
+    };
+    StartOnTarget();
+    world->Frames(25, 0.05f);
+    ASSERT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, 1.0f);
+
+    swing->isActive = false;
+    world->Frames(1, 0.25f);
+    EXPECT_EQ(swing->currentSwingState, State::Swinging);
+    expectDrawnBackTo(0.75f);
+
+    swing->isActive = true;
+    world->Frames(5, 0.05f);
+    Stop();
+    world->Frames(1, 0.0f);
+    ASSERT_EQ(swing->currentSwingState, State::None);
+    world->Frames(1, 0.25f);
+    expectDrawnBackTo(0.75f);
+}
+
 TEST_F(SwingSystemTest, DestinationCirclesClockwiseAtTheSwingSpeed) {
     world->Frames(1, 90.0f / 333.0f);
     const Platform::Vec3 local = swing->swingDestination->LocalPosition();
@@ -236,13 +307,15 @@ TEST_F(SwingWithThrowTest, AReleaseMotionRunsUntilItFinishesAndReleasesOnce) {
         release = onRelease;
         finish = onFinished;
     });
-    StartOnTarget();
+    Kelbrin::EntityComponent& target = StartOnTarget();
     Stop();
     EXPECT_EQ(stops, 1);
     world->Frames(3, 0.02f);
     EXPECT_EQ(motionFrames, 3);
     EXPECT_EQ(swing->currentSwingState, State::Releasing);
-    EXPECT_TRUE(RopeEnabled(*swing)) << "hits still count while the motion runs";
+    EXPECT_TRUE(RopeEnabled(*swing));
+    RopeMeets(target);
+    EXPECT_EQ(damages.size(), 1u) << "hits still count while the motion runs";
     release();
     EXPECT_FALSE(RopeEnabled(*swing));
     finish();
