@@ -6,7 +6,7 @@
 #include "game/GameContentTypes.h"
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellScenes.h"
+#include "game/shell/GameProcess.h"
 #include "platform/log/Log.h"
 
 namespace Tavrilo::Host {
@@ -37,14 +37,17 @@ bool IsPlayer(const Platform::SceneObject& object) {
 }
 
 // Where a missing scene would be.
-std::string SceneFile(std::string_view name) {
-    return "scenes/" + std::string(name) + ".json";
+std::string SceneFile(const std::string& name) {
+    return "scenes/" + name + ".json";
 }
 
-// Each missing piece, at the file that should hold it.
+// Each missing piece, at the file that should hold it; the scene names are the process's maps'.
 std::vector<Platform::ContentError> MissingCoreContent(const Platform::ContentDatabase& content) {
+    const GameProcess process;
+    const std::string& baseName = process.mapBase.SceneName();
+    const std::string& hubName = process.mapHub.SceneName();
     std::vector<Platform::ContentError> errors;
-    if (const Platform::ContentDatabase::StoredScene* base = content.FindScene(ShellScenes::BASE)) {
+    if (const Platform::ContentDatabase::StoredScene* base = content.FindScene(baseName)) {
         if (!AnyInTree(*base->holder, HasGameManager)) {
             errors.push_back(
                 {base->file, "/objects", "no object carries a GameManager, which runs the game"});
@@ -55,11 +58,11 @@ std::vector<Platform::ContentError> MissingCoreContent(const Platform::ContentDa
         }
     } else {
         errors.push_back(
-            {SceneFile(ShellScenes::BASE), "", "missing: every run starts in the scene \"base\""});
+            {SceneFile(baseName), "", "missing: every run starts in the scene \"" + baseName + "\""});
     }
-    if (!content.HasScene(ShellScenes::HUB)) {
-        errors.push_back({SceneFile(ShellScenes::HUB), "",
-                          "missing: the game manager loads the scene \"hub\" at the start"});
+    if (!content.HasScene(hubName)) {
+        errors.push_back({SceneFile(hubName), "",
+                          "missing: the game manager loads the scene \"" + hubName + "\" at the start"});
     }
     return errors;
 }

@@ -1,9 +1,13 @@
 #include "host/InputScript.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "host/GameHost.h"
 
 namespace Tavrilo::Host {
 
@@ -16,7 +20,30 @@ struct Failure {
     std::string reason;
 };
 
-float NumberAt(const json& object, const char* key, const std::string& path, bool required, bool& present) {
+// What a number may be: the least and the most, and why one outside is refused.
+struct Bounds {
+    double min;
+    double max;
+    std::string outside;
+};
+
+// Positions reach this many screen sizes of the headless screen either way: far enough for any drag, and
+// short of sizes whose squares or sums stop being numbers.
+constexpr int REACH_IN_SCREENS = 100;
+
+Bounds TimeBounds() {
+    return {0.0, std::numeric_limits<float>::max(), "a time must not be negative"};
+}
+
+Bounds CoordinateBounds(int screenPixels, const char* screens) {
+    const int reach = REACH_IN_SCREENS * screenPixels;
+    return {-static_cast<double>(reach), static_cast<double>(reach),
+            "out of range: beyond " + std::to_string(REACH_IN_SCREENS) + " " + screens + " (" +
+                std::to_string(reach) + " pixels) either way"};
+}
+
+float NumberAt(const json& object, const char* key, const std::string& path, bool required, bool& present,
+               const Bounds& bounds) {
     const auto it = object.find(key);
     present = it != object.end();
     if (!present) {
@@ -28,7 +55,15 @@ float NumberAt(const json& object, const char* key, const std::string& path, boo
     if (!it->is_number()) {
         throw Failure{path + "/" + key, "expected a number"};
     }
-    return it->get<float>();
+    const auto value = it->get<double>();
+    // Checked as a double: a number beyond the float range has no finite float to become.
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
+        throw Failure{path + "/" + key, "not a finite number"};
+    }
+    if (value < bounds.min || value > bounds.max) {
+        throw Failure{path + "/" + key, bounds.outside};
+    }
+    return static_cast<float>(value);
 }
 
 PointerEvent ReadEvent(const json& item, const std::string& path, float previousT) {
@@ -37,7 +72,7 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     }
     PointerEvent event;
     bool present = false;
-    event.t = NumberAt(item, "t", path, true, present);
+    event.t = NumberAt(item, "t", path, true, present, TimeBounds());
     if (event.t < previousT) {
         throw Failure{path + "/t", "times must not go backwards"};
     }
@@ -57,8 +92,10 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     }
     const bool needsPosition = event.kind != PointerEvent::Kind::Release;
     bool hasY = false;
-    event.position.x = NumberAt(item, "x", path, needsPosition, event.hasPosition);
-    event.position.y = NumberAt(item, "y", path, needsPosition || event.hasPosition, hasY);
+    event.position.x = NumberAt(item, "x", path, needsPosition, event.hasPosition,
+                                CoordinateBounds(GameHost::HEADLESS_SCREEN_WIDTH, "screen widths"));
+    event.position.y = NumberAt(item, "y", path, needsPosition || event.hasPosition, hasY,
+                                CoordinateBounds(GameHost::HEADLESS_SCREEN_HEIGHT, "screen heights"));
     event.hasPosition = event.hasPosition && hasY;
     for (const auto& [key, value] : item.items()) {
         if (key != "t" && key != "type" && key != "x" && key != "y") {

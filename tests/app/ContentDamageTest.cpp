@@ -52,13 +52,11 @@ void ExpectRefused(const DamageCase& c) {
     std::ostringstream out;
     std::ostringstream err;
     const std::string dirText = content.string();
-    const std::vector<std::string_view> args = {dirText};
-    EXPECT_EQ(Tavrilo::App::CheckContent(args, out, err), 1);
+    EXPECT_EQ(Tavrilo::App::CheckContent(content, out, err), 1);
     const std::string line = std::string(c.file) + ": " + c.message;
     EXPECT_EQ(out.str(), line + "\ncheck-content: 1 problem in " + dirText + "\n");
 
     Tavrilo::App::RunOptions options;
-    options.headless = true;
     options.frames = 60;
     options.dataDir = dir.Path() / "data";
     options.contentDir = content;
