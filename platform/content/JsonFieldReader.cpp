@@ -62,7 +62,8 @@ JsonFieldReader::Found JsonFieldReader::Find(std::string_view name) {
 
 void JsonFieldReader::ReportUnknownMembers(std::string_view typeName,
                                            std::initializer_list<std::string_view> handled) {
-    for (const auto& [key, member] : value_.items()) {
+    for (const auto& member : value_.items()) {
+        const std::string& key = member.key();
         const auto known = [&key](std::string_view n) { return n == key; };
         if (std::none_of(taken_.begin(), taken_.end(), known) &&
             std::none_of(handled.begin(), handled.end(), known)) {
