@@ -80,7 +80,7 @@ TEST(ContentLimits, FilesNestedDeeperThanTheLimitAreRefusedWhereTheyPassIt) {
     const int objectLevels = (Platform::MAX_JSON_DEPTH - 2) / 2;
     ExpectCases({
         {"scenes/deep.json",
-         R"({"objects": [)" + NestedObjects(5000) + "]}",
+         R"({"objects": [)" + NestedObjects(100000) + "]}",
          {"scenes/deep.json: /objects/0" + Repeat("/children/0", objectLevels) +
           ": nested deeper than 64 arrays and objects"}},
         {"assets/deep.json",
