@@ -1,6 +1,8 @@
-// What registering an entity costs with the game's registry: a pooled resource drop (a drop that disables
-// itself, member of two groups) registered with a chunk for every one of the game's groups, and with
-// chunks for its own two groups only. The groups it is not a member of should add next to nothing.
+// What registering an entity costs with the game's registry: pooled resource drops (drops that disable
+// themselves, members of two groups) registered with a chunk for every one of the game's groups, and with
+// chunks for the drops' own groups only. The groups they are not members of should add next to nothing.
+// With alternating, every other drop also has health (a third group), so no two registrations in a row
+// have the same component set.
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -18,18 +20,22 @@ namespace {
 constexpr std::size_t BATCH = 1000;
 
 // BATCH drops on scene objects and an entity manager with a chunk for every group of the game, or for the
-// drop's own groups only.
+// groups the drops are members of only.
 struct DropWorld {
-    explicit DropWorld(bool everyGroup) {
+    DropWorld(bool everyGroup, bool alternating) {
         Platform::Scene& scene = scenes.CreateScene("bench");
         for (std::size_t i = 0; i < BATCH; ++i) {
             auto& holder = scene.CreateObject("drop").AddBehaviour<Kelbrin::EntityComponent>();
             holder.Add<Tavrilo::ResDropComponent>();
             holder.Add<Tavrilo::AutoDisableComponent>();
+            if (alternating && i % 2 == 1) {
+                holder.Add<Tavrilo::HealthComponent>();
+            }
             drops.push_back(holder.ToEntity());
         }
         for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
-            if (Kelbrin::ECSDefinition::CreateChunk(slot)->IsTarget(*drops.front())) {
+            const auto chunk = Kelbrin::ECSDefinition::CreateChunk(slot);
+            if (chunk->IsTarget(*drops[0]) || chunk->IsTarget(*drops[1])) {
                 memberSlots.push_back(slot);
             }
         }
@@ -49,7 +55,7 @@ struct DropWorld {
     Platform::SceneManager scenes;
     Kelbrin::GameEvent bus;
     std::vector<Kelbrin::Entity*> drops;
-    // The slots of the groups a drop is a member of.
+    // The slots of the groups the drops are members of.
     std::vector<std::int32_t> memberSlots;
     std::unique_ptr<Kelbrin::EntityManager> manager;
     std::int32_t chunks = 0;
@@ -57,9 +63,8 @@ struct DropWorld {
 
 // Registers the batch (timed) and removes it again (not timed), as a pool hands drops out and takes them
 // back; per_registration is the time of one registration.
-void Register(benchmark::State& state, bool everyGroup) {
-    DropWorld world(everyGroup);
-    state.counters["member_of"] = static_cast<double>(world.memberSlots.size());
+void Register(benchmark::State& state) {
+    DropWorld world(state.range(0) != 0, state.range(1) != 0);
     state.counters["chunks"] = world.chunks;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -77,14 +82,6 @@ void Register(benchmark::State& state, bool everyGroup) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void RegisterWithEveryGameGroup(benchmark::State& state) {
-    Register(state, true);
-}
-void RegisterWithItsOwnGroupsOnly(benchmark::State& state) {
-    Register(state, false);
-}
-
 } // namespace
 
-BENCHMARK(RegisterWithEveryGameGroup)->UseManualTime();
-BENCHMARK(RegisterWithItsOwnGroupsOnly)->UseManualTime();
+BENCHMARK(Register)->ArgNames({"every_group", "alternating"})->ArgsProduct({{1, 0}, {0, 1}})->UseManualTime();

@@ -40,8 +40,12 @@ void EntityManager::RemoveEntity(Entity& entity) {
 }
 
 const std::vector<ComponentChunk*>& EntityManager::ChunksFor(const ComponentBits& bits) {
+    if (last_ != nullptr && last_->first == bits) {
+        return last_->second;
+    }
     const auto found = chunksByBits_.find(bits);
     if (found != chunksByBits_.end()) {
+        last_ = &*found;
         return found->second;
     }
     std::vector<ComponentChunk*> chunks;
@@ -50,7 +54,8 @@ const std::vector<ComponentChunk*>& EntityManager::ChunksFor(const ComponentBits
             chunks.push_back(chunk.get());
         }
     }
-    return chunksByBits_.emplace(bits, std::move(chunks)).first->second;
+    last_ = &*chunksByBits_.emplace(bits, std::move(chunks)).first;
+    return last_->second;
 }
 
 void EntityManager::OnDestroy() {

@@ -67,6 +67,8 @@ private:
     // Indexed by slot; null for a slot built without a chunk.
     std::vector<std::unique_ptr<ComponentChunk>> componentChunks_;
     std::unordered_map<ComponentBits, std::vector<ComponentChunk*>> chunksByBits_;
+    // The entry found last: registrations come in runs of one kind (a pool handing out copies).
+    const std::pair<const ComponentBits, std::vector<ComponentChunk*>>* last_ = nullptr;
 };
 
 } // namespace Kelbrin
