@@ -6,6 +6,7 @@
 
 #include "app/CheckContent.h"
 #include "app/RunSummary.h"
+#include "host/FrameProfileJson.h"
 #include "host/GameHost.h"
 #include "host/InputScript.h"
 #include "host/ScriptedPointer.h"
@@ -23,7 +24,8 @@ namespace {
 
 constexpr const char* USAGE =
     "tavrilo run --headless [--frames N | --seconds S] [--frame-time F] "
-    "[--data-dir DIR] [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]";
+    "[--data-dir DIR] [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE] "
+    "[--profile FILE]";
 
 template <class T> bool ParseNumber(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
@@ -75,7 +77,7 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args) {
         } else if (!hasValue) {
             return fail(arg == "--frames" || arg == "--seconds" || arg == "--frame-time" ||
                                 arg == "--data-dir" || arg == "--content-dir" || arg == "--input" ||
-                                arg == "--summary-json"
+                                arg == "--summary-json" || arg == "--profile"
                             ? arg + " needs a value"
                             : "unknown argument " + arg);
         } else if (arg == "--frames") {
@@ -103,6 +105,8 @@ RunArguments ParseRunArguments(const std::vector<std::string>& args) {
             o.inputFile = args[++i];
         } else if (arg == "--summary-json") {
             o.summaryJson = args[++i];
+        } else if (arg == "--profile") {
+            o.profileJson = args[++i];
         } else {
             return fail("unknown argument " + arg);
         }
@@ -159,16 +163,29 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.runtime().SetHooks(
             {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }, {}});
     }
+    Platform::FrameProfiler profiler;
+    if (!options.profileJson.empty()) {
+        host.services().profiler = &profiler;
+    }
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {
         host.RunFrame(options.frameTime);
     }
+    host.services().profiler = nullptr;
     trace.Stop();
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();
 
+    if (!options.profileJson.empty()) {
+        std::ofstream file(options.profileJson);
+        file << Host::FrameProfileJson(profiler.Summarize()) << '\n';
+        if (!file) {
+            err << "tavrilo: could not write the profile to " << options.profileJson.string() << '\n';
+            return 1;
+        }
+    }
     if (!options.summaryJson.empty()) {
         std::ofstream file(options.summaryJson);
         file << SummaryJson(summary) << '\n';

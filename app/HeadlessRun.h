@@ -1,6 +1,7 @@
 // `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
 // seconds of game time, with an optional input script, a trace of every raised bus field on standard
-// output ("<frame> <field name>") and a JSON summary. The same arguments give the same trace and summary.
+// output ("<frame> <field name>"), a JSON summary and a JSON frame-time profile. The same arguments give the
+// same trace and summary.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,8 @@ struct RunOptions {
     std::filesystem::path inputFile;
     bool traceEvents = false;
     std::filesystem::path summaryJson;
+    // Where to write the frame-time profile (per frame, phase and system); empty: nothing is timed.
+    std::filesystem::path profileJson;
 };
 
 struct RunArguments {

@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/recast/RecastNavigationWorld.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
@@ -64,7 +65,8 @@ public:
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
     Platform::PointerDevice& pointer() { return pointer_; }
-    // Draws to a window's screen from now on: the game and its interface read that size and pixels.
+    // Draws to a window's screen from now on: the game and its interface read that size and pixels, and
+    // the frame loop records the physics poses that drawing interpolates between.
     void SetScreen(const Platform::Screen& screen);
 
 private:
@@ -83,6 +85,8 @@ private:
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
+    // Recorded only once a window draws (SetScreen).
+    Platform::PoseInterpolation poses_;
     // The virtual portrait screen of headless runs, in pixels.
     Platform::Screen screen_{HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT};
     GameProcess process_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/FrameworkConfig.h"
+#include "platform/Services.h"
+#include "platform/time/FrameProfiler.h"
 
 namespace Kelbrin {
 
@@ -16,11 +18,17 @@ template <class T> void Erase(std::vector<T*>& list, T* item) {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// Times one system's update under the system's name when the run is profiled.
+template <class S> Platform::FrameProfiler::Scope TimeSystem(Platform::FrameProfiler* profiler, S* system) {
+    return {profiler, system, Platform::FrameProfiler::Kind::System,
+            [system] { return dynamic_cast<AGameSystem*>(system)->Name(); }};
+}
+
 } // namespace
 
 MasterSystem::MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems, Platform::Services* services)
     : gameEvent_(std::make_unique<GameEvent>()), entityManager_(std::make_unique<EntityManager>(*gameEvent_)),
-      systems_(std::move(_systems)) {
+      systems_(std::move(_systems)), services_(services) {
     for (auto& system : systems_) {
         system->masterSystem = this;
         system->gameEvent = gameEvent_.get();
@@ -67,16 +75,20 @@ void MasterSystem::StartGame() {
 }
 
 void MasterSystem::OnUpdate(float deltaTime) {
+    Platform::FrameProfiler* profiler = Profiler();
     for (IPreUpdateSystem* pre : longPreUpdateSystems_) {
+        const auto timed = TimeSystem(profiler, pre);
         pre->StartPreUpdate();
         for (int step = 0; !pre->IsFinishedPreUpdate() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
             pre->OnPreUpdate(deltaTime);
         }
     }
     for (IUpdateSystem* system : updateSystems_) {
+        const auto timed = TimeSystem(profiler, system);
         system->OnUpdate(deltaTime);
     }
     for (IPostUpdateSystem* post : longUpdateSystems_) {
+        const auto timed = TimeSystem(profiler, post);
         post->StarPostUpdate();
         for (int step = 0; !post->IsFinishedPostUpdate() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
             post->OnPostUpdate(deltaTime);
@@ -89,7 +101,9 @@ void MasterSystem::OnUpdate(float deltaTime) {
 void MasterSystem::OnFixedUpdate(float deltaTime) {
     // A copy: RemoveSystem from inside a step takes effect from the next step on.
     const std::vector<IFixedUpdateSystem*> systems = fixedUpdateSystems_;
+    Platform::FrameProfiler* profiler = Profiler();
     for (IFixedUpdateSystem* system : systems) {
+        const auto timed = TimeSystem(profiler, system);
         system->OnFixedUpdate(deltaTime);
     }
 }
@@ -135,6 +149,10 @@ void MasterSystem::DestroyAllSystems() {
     longUpdateSystems_.clear();
     systems_.clear();
     RefreshCounts();
+}
+
+Platform::FrameProfiler* MasterSystem::Profiler() const {
+    return services_ != nullptr ? services_->profiler : nullptr;
 }
 
 void MasterSystem::RefreshCounts() {

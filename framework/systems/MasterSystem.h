@@ -11,13 +11,18 @@
 #include "framework/groups/EntityManager.h"
 #include "framework/systems/AGameSystem.h"
 
+namespace Platform {
+class FrameProfiler;
+}
+
 namespace Kelbrin {
 
 class MasterSystem {
 public:
     // Creates the bus, then the entity manager (the first subscriber of the entity events), then wires
     // each system in roster order and calls its SetupEvents before the next one is wired.
-    // Each system also gets the platform services (may be null in framework tests).
+    // Each system also gets the platform services (may be null in framework tests); with a profiler in
+    // them, every system's update is timed under its name.
     explicit MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems,
                           Platform::Services* services = nullptr);
     // DestroyAllSystems, then the entity manager's teardown.
@@ -52,6 +57,7 @@ public:
 
 private:
     void RefreshCounts();
+    Platform::FrameProfiler* Profiler() const;
 
     std::unique_ptr<GameEvent> gameEvent_;
     std::unique_ptr<EntityManager> entityManager_;
@@ -60,6 +66,7 @@ private:
     std::vector<IUpdateSystem*> updateSystems_;
     std::vector<IFixedUpdateSystem*> fixedUpdateSystems_;
     std::vector<IPostUpdateSystem*> longUpdateSystems_;
+    Platform::Services* services_;
 };
 
 // A stand-alone driver of a master system; with none assigned it does nothing. The game manager drives
