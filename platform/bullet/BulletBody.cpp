@@ -5,6 +5,7 @@
 
 #include "platform/bullet/BulletCollider.h"
 #include "platform/bullet/BulletConvert.h"
+#include "platform/bullet/BulletOverlapTracker.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform::BulletBackend {
@@ -37,8 +38,9 @@ bool IsIdentity(const btTransform& t) {
 
 } // namespace
 
-BulletBody::BulletBody(PhysicsBody& body, btDiscreteDynamicsWorld& world, float fixedStep)
-    : body_(&body), world_(&world), fixedStep_(fixedStep) {
+BulletBody::BulletBody(PhysicsBody& body, btDiscreteDynamicsWorld& world, BulletOverlapTracker& tracker,
+                       float fixedStep)
+    : body_(&body), world_(&world), tracker_(&tracker), fixedStep_(fixedStep) {
     btRigidBody::btRigidBodyConstructionInfo info(body.mass, nullptr, &emptyShape_, btVector3(0, 0, 0));
     rigid_ = std::make_unique<btRigidBody>(info);
     rigid_->setUserPointer(this);
@@ -118,6 +120,7 @@ void BulletBody::MovePart(BulletCollider& part) {
     }
     compound_->updateChildTransform(static_cast<int>(it - solids_.begin()), part.localInBody, true);
     world_->updateSingleAabb(rigid_.get());
+    tracker_->Touched(*rigid_);
 }
 
 void BulletBody::TeleportToObject() {
@@ -131,7 +134,8 @@ void BulletBody::TeleportToObject() {
 }
 
 void BulletBody::WriteBack() {
-    if (body_->IsKinematic() || !rigid_->isActive()) {
+    // The engine's own flag first: most bodies of a full world sleep.
+    if (!rigid_->isActive() || body_->IsKinematic()) {
         return;
     }
     SceneObject& object = body_->GetSceneObject();
@@ -201,6 +205,7 @@ void BulletBody::ApplySettings() {
     if (rigid_->isInWorld()) {
         world_->removeRigidBody(rigid_.get());
     }
+    tracker_->Touched(*rigid_);
     const bool kinematic = body_->IsKinematic();
     int flags = rigid_->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);

@@ -14,10 +14,13 @@
 namespace Platform::BulletBackend {
 
 struct BulletCollider;
+class BulletOverlapTracker;
 
 class BulletBody final : public RigidBodyLink {
 public:
-    BulletBody(PhysicsBody& body, btDiscreteDynamicsWorld& world, float fixedStep);
+    // tracker hears of every change to the body's shape or settings that leaves it asleep.
+    BulletBody(PhysicsBody& body, btDiscreteDynamicsWorld& world, BulletOverlapTracker& tracker,
+               float fixedStep);
     ~BulletBody() override;
     BulletBody(const BulletBody&) = delete;
     BulletBody& operator=(const BulletBody&) = delete;
@@ -58,6 +61,7 @@ private:
 
     PhysicsBody* body_;
     btDiscreteDynamicsWorld* world_;
+    BulletOverlapTracker* tracker_;
     float fixedStep_;
     btEmptyShape emptyShape_;
     std::unique_ptr<btCompoundShape> compound_;

@@ -1,7 +1,8 @@
 // Each step: collect the pairs that overlap now (one per collider pair), sorted by key; walk them
-// against last step's sorted pairs to find exits and enters; remember the new set; then deliver, exits
-// first. Contact data is copied out before any callback runs, since callbacks may remove colliders and
-// with them their manifolds.
+// against last step's sorted pairs to find exits and enters; remember the new set (a pair that goes on
+// keeps its entry, so only an entering pair reads its colliders' handles); then deliver, exits first.
+// Contact data is copied out before any callback runs, since callbacks may remove colliders and with
+// them their manifolds.
 #include "platform/bullet/BulletOverlapTracker.h"
 
 #include <algorithm>
@@ -40,9 +41,11 @@ Vec3 BodyVelocity(const Collider& c) {
 } // namespace
 
 void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
+    std::sort(touched_.begin(), touched_.end());
     ReadPairs(dispatcher);
     BuildEvents();
-    pairs_.swap(current_);
+    touched_.clear();
+    pairs_.swap(next_);
     for (Pair& p : pairs_) {
         p.manifold = nullptr;
     }
@@ -71,11 +74,16 @@ void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
                  pairs_.end());
 }
 
+bool BulletOverlapTracker::IsFrozen(const btCollisionObject& a, const btCollisionObject& b) const {
+    return !a.isActive() && !b.isActive() && !std::binary_search(touched_.begin(), touched_.end(), &a) &&
+           !std::binary_search(touched_.begin(), touched_.end(), &b);
+}
+
 void BulletOverlapTracker::ReadPairs(btDispatcher& dispatcher) {
-    current_.clear();
+    seen_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) {
+        if (m->getNumContacts() == 0 || IsFrozen(*m->getBody0(), *m->getBody1())) {
             continue;
         }
         const btManifoldPoint& first = m->getContactPoint(0);
@@ -89,32 +97,43 @@ void BulletOverlapTracker::ReadPairs(btDispatcher& dispatcher) {
             continue;
         }
         const bool aIsBody0 = c0->serial < c1->serial;
-        BulletCollider* a = aIsBody0 ? c0 : c1;
-        BulletCollider* b = aIsBody0 ? c1 : c0;
-        current_.push_back({PairKey(a->serial, b->serial), a->collider, b->collider, isTrigger, m, aIsBody0});
+        const BulletCollider* a = aIsBody0 ? c0 : c1;
+        const BulletCollider* b = aIsBody0 ? c1 : c0;
+        seen_.push_back(
+            {PairKey(a->serial, b->serial), static_cast<std::uint32_t>(i), a, b, m, isTrigger, aIsBody0});
     }
-    std::stable_sort(current_.begin(), current_.end(),
-                     [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                   current_.end());
+    std::sort(seen_.begin(), seen_.end(), [](const Seen& x, const Seen& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    seen_.erase(
+        std::unique(seen_.begin(), seen_.end(), [](const Seen& x, const Seen& y) { return x.key == y.key; }),
+        seen_.end());
 }
 
 void BulletOverlapTracker::BuildEvents() {
     std::vector<Event> enters;
+    next_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < pairs_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-            events_.push_back({false, pairs_[i++], {}, {}, {}});
+    while (i < pairs_.size() || j < seen_.size()) {
+        if (j == seen_.size() || (i < pairs_.size() && pairs_[i].key < seen_[j].key)) {
+            const Pair& gone = pairs_[i++];
+            if (IsFrozen(*gone.body0, *gone.body1)) {
+                next_.push_back(gone);
+            } else {
+                events_.push_back({false, gone, {}, {}, {}});
+            }
             continue;
         }
-        if (i < pairs_.size() && pairs_[i].key == current_[j].key) {
-            ++i;
+        if (i < pairs_.size() && pairs_[i].key == seen_[j].key) {
+            next_.push_back(pairs_[i++]);
             ++j;
             continue;
         }
-        Event e{true, current_[j++], {}, {}, {}};
+        const Seen& s = seen_[j++];
+        next_.push_back({s.key, s.a->collider, s.b->collider, s.isTrigger, s.manifold, s.aIsBody0,
+                         s.manifold->getBody0(), s.manifold->getBody1()});
+        Event e{true, next_.back(), {}, {}, {}};
         const Collider* a = e.pair.a.Get();
         const Collider* b = e.pair.b.Get();
         if (!e.pair.isTrigger && a != nullptr && b != nullptr) {

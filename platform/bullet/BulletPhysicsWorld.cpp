@@ -70,7 +70,7 @@ BulletPhysicsWorld::BulletPhysicsWorld(float fixedStep)
 }
 
 BulletPhysicsWorld::~BulletPhysicsWorld() {
-    MORVALT_ASSERT(colliders_.empty() && bodies_.empty(),
+    MORVALT_ASSERT(colliderOf_.empty() && bodies_.empty(),
                    "unload the scenes (or destroy their objects) before the physics world");
 }
 
@@ -125,7 +125,7 @@ void BulletPhysicsWorld::AddBody(PhysicsBody& body) {
     if (bodyOf_.count(&body) != 0) {
         return;
     }
-    bodies_.push_back(std::make_unique<BulletBody>(body, *world_, fixedStep_));
+    bodies_.push_back(std::make_unique<BulletBody>(body, *world_, tracker_, fixedStep_));
     bodyOf_[&body] = bodies_.back().get();
     reattachAll_ = true;
     AttachSubtree(body.GetSceneObject());
@@ -137,6 +137,7 @@ void BulletPhysicsWorld::AttachSubtree(const SceneObject& object) {
     for (int i = 0; i < object.BehaviourCount(); ++i) {
         if (auto* collider = dynamic_cast<Collider*>(&object.BehaviourAt(i))) {
             if (BulletCollider* record = FindOrNull(colliderOf_, collider)) {
+                Wake(*record);
                 record->needsAttach = true;
                 SyncCollider(*record);
             }
@@ -153,7 +154,8 @@ void BulletPhysicsWorld::RemoveBody(PhysicsBody& body) {
         return;
     }
     for (const auto& collider : colliders_) {
-        if (collider->body == record) {
+        if (collider != nullptr && collider->body == record) {
+            Wake(*collider);
             TakeOutOfWorld(*collider);
             collider->body = nullptr;
             collider->needsAttach = true;
@@ -172,8 +174,9 @@ void BulletPhysicsWorld::AddCollider(Collider& collider) {
     record->collider = &collider;
     record->serial = nextSerial_++;
     colliderOf_[&collider] = record.get();
-    colliders_.push_back(std::move(record));
-    SyncCollider(*colliders_.back());
+    BulletCollider& added = *record;
+    AppendCollider(std::move(record));
+    SyncCollider(added);
 }
 
 void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
@@ -183,13 +186,23 @@ void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
     }
     TakeOutOfWorld(*record);
     colliderOf_.erase(&collider);
-    EraseOwned(colliders_, record);
+    DropCollider(*record);
 }
 
 void BulletPhysicsWorld::ColliderEnabledChanged(Collider& collider) {
     BulletCollider* record = FindOrNull(colliderOf_, &collider);
-    if (record != nullptr && !collider.enabled) {
+    if (record == nullptr) {
+        return;
+    }
+    Wake(*record);
+    if (!collider.enabled) {
         TakeOutOfWorld(*record);
+    }
+}
+
+void BulletPhysicsWorld::ColliderShapeChanged(Collider& collider) {
+    if (BulletCollider* record = FindOrNull(colliderOf_, &collider)) {
+        Wake(*record);
     }
 }
 

@@ -36,15 +36,19 @@ public:
     void AddCollider(Collider& collider) override;
     void RemoveCollider(Collider& collider) override;
     void ColliderEnabledChanged(Collider& collider) override;
+    void ColliderShapeChanged(Collider& collider) override;
 
     // The pairs overlapping after the last step (triggers and contacts).
     std::size_t OverlapCount() const { return tracker_.PairCount(); }
+    // Colliders synced every step, and those at rest (watched instead).
+    std::size_t AwakeColliderCount() const;
+    std::size_t RestingColliderCount() const { return colliderOf_.size() - AwakeColliderCount(); }
 
 private:
     // Sync (BulletPhysicsWorld_Sync.cpp).
     void SyncToEngine();
-    void SyncCollider(BulletCollider& record);
-    void AttachCollider(BulletCollider& record);
+    // Returns whether it found nothing to do for a collider in the world.
+    bool SyncCollider(BulletCollider& record);
     BulletBody* FindBodyFor(const Collider& collider) const;
     void AttachSubtree(const SceneObject& object);
     void BuildOwnObject(BulletCollider& record);
@@ -52,6 +56,19 @@ private:
     void UpdateLocalInBody(BulletCollider& record);
     void TakeOutOfWorld(BulletCollider& record);
     void WriteBack();
+
+    // The list of colliders and their rest (BulletPhysicsWorld_Rest.cpp).
+    void AppendCollider(std::unique_ptr<BulletCollider> record);
+    void DropCollider(BulletCollider& record);
+    // Syncs the colliders that are awake, in registration order; those that stayed put long enough rest.
+    void SyncAwakeColliders();
+    void Rest(BulletCollider& record);
+    void Wake(BulletCollider& record);
+    // Wakes the resting colliders on and below the watched objects that moved since the last sync.
+    void WakeMoved();
+    void WakeSubtree(const SceneObject& object);
+    // Closes the gaps of removed colliders once more than half the list is empty; renumbers the slots.
+    void CloseColliderGapsIfSparse();
 
     float fixedStep_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -64,7 +81,12 @@ private:
 
     std::vector<std::unique_ptr<BulletBody>> bodies_;
     std::unordered_map<const PhysicsBody*, BulletBody*> bodyOf_;
+    // In registration order; null where a collider left (until the gaps close).
     std::vector<std::unique_ptr<BulletCollider>> colliders_;
+    std::size_t colliderGaps_ = 0;
+    // Slots of the colliders synced every step, ascending, and of those woken since the last sync.
+    std::vector<std::uint32_t> awake_;
+    std::vector<std::uint32_t> woken_;
     std::unordered_map<const Collider*, BulletCollider*> colliderOf_;
     std::uint32_t nextSerial_ = 1;
     // Bodies came or went since the last sync: every collider looks up its body again.

@@ -51,7 +51,8 @@ public:
 protected:
     // Fills the shape-specific fields of g for an object of the given world scale.
     virtual void FillShape(ColliderGeometry& g, Vec3 worldScale) const = 0;
-    void MarkShapeChanged() { ++shapeVersion_; }
+    // Counts the change and tells the world the collider is registered with.
+    void MarkShapeChanged();
     // Reports a negative size (and repairs it to zero) for one authored field.
     static void RequireNonNegative(float& value, const char* field, FieldIssues& issues);
 

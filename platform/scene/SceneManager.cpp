@@ -79,6 +79,24 @@ void SceneManager::FlushDestroyed() {
     }
 }
 
+void SceneManager::ReportWatchedPoseChange(SceneObject& object) {
+    if (!object.poseChangeReported_) {
+        object.poseChangeReported_ = true;
+        watchedPoseChanges_.emplace_back(&object);
+    }
+}
+
+std::vector<Handle<SceneObject>> SceneManager::TakeWatchedPoseChanges() {
+    std::vector<Handle<SceneObject>> changes;
+    changes.swap(watchedPoseChanges_);
+    for (const Handle<SceneObject>& handle : changes) {
+        if (SceneObject* object = handle.Get()) {
+            object->poseChangeReported_ = false;
+        }
+    }
+    return changes;
+}
+
 void SceneManager::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Behaviour>> batch;

@@ -76,6 +76,9 @@ public:
     void Destroy(SceneObject& object);
     // Deletes everything Destroy marked; the frame loop calls it at the end of each frame.
     void FlushDestroyed();
+    // The watched objects (SceneObject::AddPoseWatch) whose own pose changed since the last call, each
+    // once, in the order of their first change; the world that placed the watches drains it.
+    std::vector<Handle<SceneObject>> TakeWatchedPoseChanges();
 
     // The physics and navigation worlds that behaviours of these scenes register with (null: none).
     PhysicsWorld* Physics() const { return physics_; }
@@ -135,6 +138,7 @@ private:
     // so (just before its OnDisable): it joins or leaves the lists of its class and its frame calls.
     void SwitchOn(Behaviour& behaviour);
     void SwitchOff(Behaviour& behaviour);
+    void ReportWatchedPoseChange(SceneObject& object);
     LiveList* ClassList(std::uint32_t classIndex) const {
         return classIndex < byClass_.size() ? byClass_[classIndex].get() : nullptr;
     }
@@ -157,6 +161,7 @@ private:
     std::vector<PendingLoad> pending_;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingDestroy_;
+    std::vector<Handle<SceneObject>> watchedPoseChanges_;
     PhysicsWorld* physics_ = nullptr;
     NavigationWorld* navigation_ = nullptr;
     // Switched-on behaviours by class index (null: no behaviour of that class was switched on yet), and

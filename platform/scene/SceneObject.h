@@ -90,6 +90,12 @@ public:
     void RotateSelf(Vec3 eulerDeg);
     // Counts every change of this object's world pose (own or inherited); the physics sync reads it.
     std::uint64_t PoseVersion() const;
+    // For worlds that keep a copy of poses that rarely change (static colliders) instead of reading
+    // PoseVersion every step: while an object is watched, each change of its own pose is reported once to
+    // its scene manager (TakeWatchedPoseChanges). Watching an object and each of its ancestors covers the
+    // poses it inherits. Watches count; every AddPoseWatch needs its RemovePoseWatch.
+    void AddPoseWatch() { ++poseWatches_; }
+    void RemovePoseWatch();
 
     // Behaviours ----------------------------------------------------------------------------------------
     template <class T, class... Args> T& AddBehaviour(Args&&... args) {
@@ -147,6 +153,9 @@ private:
     ObjectList children_;
     // Where this object sits in the list that owns it (its parent's children or its scene's roots).
     std::uint32_t listSlot_ = NOT_LISTED;
+    std::uint32_t poseWatches_ = 0;
+    // Reported to the scene manager since its last TakeWatchedPoseChanges.
+    bool poseChangeReported_ = false;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

@@ -143,3 +143,34 @@ TEST_F(SceneObjectTest, ABatchOfDestroyedRootsLeavesTheSurvivorsInOrder) {
         EXPECT_EQ(scene.RootAt(i).name, std::to_string(3 * i));
     }
 }
+
+TEST_F(SceneObjectTest, WatchedObjectsReportTheirOwnPoseChangesOnceUntilTaken) {
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = parent.AddChild("child");
+    SceneObject& other = scene.CreateObject("other");
+    child.AddPoseWatch();
+    child.AddPoseWatch();
+    parent.SetPosition({1, 0, 0});
+    other.SetPosition({1, 0, 0});
+    EXPECT_TRUE(scenes.TakeWatchedPoseChanges().empty()) << "neither is watched";
+    child.SetLocalPosition({0, 1, 0});
+    child.SetLocalScale({2, 2, 2});
+    std::vector<Platform::Handle<SceneObject>> changes = scenes.TakeWatchedPoseChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Get(), &child);
+    // Still watched once: reported again after the take; then no longer.
+    child.RemovePoseWatch();
+    child.SetLocalPosition({0, 2, 0});
+    EXPECT_EQ(scenes.TakeWatchedPoseChanges().size(), 1u);
+    child.RemovePoseWatch();
+    child.SetLocalPosition({0, 3, 0});
+    EXPECT_TRUE(scenes.TakeWatchedPoseChanges().empty());
+    // A watched object destroyed after its change reads as gone.
+    other.AddPoseWatch();
+    other.SetPosition({2, 0, 0});
+    scenes.Destroy(other);
+    scenes.FlushDestroyed();
+    changes = scenes.TakeWatchedPoseChanges();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Get(), nullptr);
+}
