@@ -1,15 +1,15 @@
 // The frame cost as the hub fills: the scripted swing of the frame benchmark on a hub with extra live
 // entities (copies of the hub's props, every sixth one a grabbable: a small rock with a body of its own,
-// put to sleep once it has settled) or extra dormant ones (the same copies switched off). The copies stand on a grid
-// far enough apart not to touch, beyond the hub's north wall on ground tiles of their own (so that each
-// copy costs the same however many there are), away from the hero's path; they settle before the timing
+// put to sleep once it has settled) or extra dormant ones (the same copies switched off). The copies stand on
+// a grid far enough apart not to touch, beyond the hub's north wall on ground tiles of their own (so that
+// each copy costs the same however many there are), away from the hero's path; they settle before the timing
 // starts.
 //   BM_HubFrame/live:N/dormant:M   time per frame with N live and M dormant copies;
 //   BM_HubGrowthSlope              the per-entity slope from 100 to 1000 and from 1000 to 3000 live copies
 //                                  (microseconds per frame per 1000 entities), and their ratio: linear growth
 //                                  keeps it near 1.
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +82,8 @@ void AddGround(Platform::Scene& hub, int cells) {
             const Vec3 corner = GridCell(row * GRID_COLUMNS + column);
             SceneObject& tile = hub.CreateObject("GridGround");
             const float side = GRID_CELL * TILE_CELLS;
-            tile.SetPosition(corner + Vec3{side * 0.5f - GRID_CELL * 0.5f, -0.5f, side * 0.5f - GRID_CELL * 0.5f});
+            tile.SetPosition(corner +
+                             Vec3{side * 0.5f - GRID_CELL * 0.5f, -0.5f, side * 0.5f - GRID_CELL * 0.5f});
             tile.AddBehaviour<Platform::BoxCollider>().SetSize({side, 1.0f, side});
         }
     }
@@ -110,11 +111,12 @@ void AddCopies(Platform::Scene& hub, int first, int count, bool live) {
 }
 
 std::unique_ptr<TavriloBench::BenchGame> GrownHub(int live, int dormant) {
-    auto game = std::make_unique<TavriloBench::BenchGame>("swing.json", [live, dormant](Platform::Scene& hub) {
-        AddGround(hub, live + dormant);
-        AddCopies(hub, 0, live, true);
-        AddCopies(hub, live, dormant, false);
-    });
+    auto game =
+        std::make_unique<TavriloBench::BenchGame>("swing.json", [live, dormant](Platform::Scene& hub) {
+            AddGround(hub, live + dormant);
+            AddCopies(hub, 0, live, true);
+            AddCopies(hub, live, dormant, false);
+        });
     game->RunFrames(SETTLE_FRAMES);
     // A few grabbables still creep after settling; a hub that has stood a while has them all asleep.
     game->host().scenes().ForEachEnabled<Platform::PhysicsBody>([](Platform::PhysicsBody& body) {
@@ -131,8 +133,8 @@ void BM_HubFrame(benchmark::State& state) {
     for (auto _ : state) {
         game->RunFrames(FRAMES);
     }
-    state.counters["frame"] =
-        benchmark::Counter(FRAMES, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["frame"] = benchmark::Counter(FRAMES, benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HubFrame)
     ->ArgNames({"live", "dormant"})
@@ -144,18 +146,23 @@ BENCHMARK(BM_HubFrame)
     ->Args({100, 3000})
     ->Unit(benchmark::kMillisecond);
 
-// Microseconds per frame of each game: the best of ROUNDS timed runs of FRAMES frames, the games taking
-// turns so that a change in the machine's load falls on all of them alike.
+// This thread's CPU time in microseconds: time the thread was not running (a busy machine) does not count.
+double ThreadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// CPU microseconds per frame of each game: the best of ROUNDS timed runs of FRAMES frames, the games
+// taking turns so that a change in the machine's load falls on all of them alike.
 std::vector<double> BestMicrosecondsPerFrame(const std::vector<TavriloBench::BenchGame*>& games) {
     constexpr int ROUNDS = 7;
     std::vector<double> best(games.size(), 0.0);
     for (int round = 0; round < ROUNDS; ++round) {
         for (std::size_t g = 0; g < games.size(); ++g) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMicroseconds();
             games[g]->RunFrames(FRAMES);
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                FRAMES;
+            const double us = (ThreadMicroseconds() - start) / FRAMES;
             best[g] = round == 0 ? us : std::min(best[g], us);
         }
     }

@@ -89,9 +89,9 @@ void BulletBody::RemoveSolid(BulletCollider& part) {
     shapeDirty_ = true;
 }
 
-void BulletBody::RebuildShapeIfDirty() {
+bool BulletBody::RebuildShapeIfDirty() {
     if (!shapeDirty_) {
-        return;
+        return false;
     }
     shapeDirty_ = false;
     if (rigid_->isInWorld()) {
@@ -110,6 +110,7 @@ void BulletBody::RebuildShapeIfDirty() {
     }
     rigid_->setCollisionShape(shape);
     ApplySettings();
+    return true;
 }
 
 void BulletBody::MovePart(BulletCollider& part) {

@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/bullet/BulletRest.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/RigidBodyLink.h"
 
@@ -34,8 +35,8 @@ public:
 
     void AddSolid(BulletCollider& part);
     void RemoveSolid(BulletCollider& part);
-    // Rebuilds the shape from the solids if they changed since the last build.
-    void RebuildShapeIfDirty();
+    // Rebuilds the shape from the solids if they changed since the last build; true if it did.
+    bool RebuildShapeIfDirty();
     void MarkShapeDirty() { shapeDirty_ = true; }
     // Moves a solid part within the body (its localInBody changed).
     void MovePart(BulletCollider& part);
@@ -43,7 +44,12 @@ public:
     void TeleportToObject();
     // Writes a simulated body's pose to its object.
     void WriteBack();
+    // Not moving in the engine: asleep, or kinematic (moved by code only).
+    bool IsStill() const { return !rigid_->isActive() || body_->IsKinematic(); }
     std::uint64_t syncedPose = 0;
+    // Creation order, which orders the sync.
+    std::uint32_t serial = 0;
+    RestState rest;
 
     Vec3 LinearVelocity() const override;
     void SetLinearVelocity(Vec3 v) override;

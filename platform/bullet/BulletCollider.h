@@ -4,14 +4,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/bullet/BulletRest.h"
 #include "platform/bullet/BulletShapeFactory.h"
 #include "platform/physics/Collider.h"
-#include "platform/reflect/Handle.h"
-#include "platform/scene/SceneObject.h"
 
 namespace Platform::BulletBackend {
 
@@ -42,12 +40,7 @@ struct BulletCollider {
     std::uint64_t syncedShape = 0;
     // The record's place in the world's list of colliders.
     std::uint32_t slot = 0;
-    // Syncs in a row that found nothing to do. A collider that stays put comes to rest: it is no longer
-    // synced every step, and its object and each ancestor carry a pose watch instead (watched), which
-    // wakes it when any of them moves.
-    int unchangedSyncs = 0;
-    bool resting = false;
-    std::vector<Handle<SceneObject>> watched;
+    RestState rest;
 
     bool IsBodyPart() const { return body != nullptr && !isTrigger; }
 };

@@ -126,7 +126,10 @@ void BulletPhysicsWorld::AddBody(PhysicsBody& body) {
         return;
     }
     bodies_.push_back(std::make_unique<BulletBody>(body, *world_, tracker_, fixedStep_));
-    bodyOf_[&body] = bodies_.back().get();
+    BulletBody& added = *bodies_.back();
+    added.serial = nextBodySerial_++;
+    awakeBodies_.push_back(&added);
+    bodyOf_[&body] = &added;
     reattachAll_ = true;
     AttachSubtree(body.GetSceneObject());
 }
@@ -161,6 +164,9 @@ void BulletPhysicsWorld::RemoveBody(PhysicsBody& body) {
             collider->needsAttach = true;
         }
     }
+    record->rest.Wake();
+    std::erase(awakeBodies_, record);
+    std::erase(wokenBodies_, record);
     bodyOf_.erase(&body);
     EraseOwned(bodies_, record);
     reattachAll_ = true;
@@ -177,6 +183,9 @@ void BulletPhysicsWorld::AddCollider(Collider& collider) {
     BulletCollider& added = *record;
     AppendCollider(std::move(record));
     SyncCollider(added);
+    if (added.body != nullptr) {
+        WakeBody(*added.body);
+    }
 }
 
 void BulletPhysicsWorld::RemoveCollider(Collider& collider) {

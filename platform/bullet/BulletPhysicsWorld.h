@@ -60,11 +60,14 @@ private:
     // The list of colliders and their rest (BulletPhysicsWorld_Rest.cpp).
     void AppendCollider(std::unique_ptr<BulletCollider> record);
     void DropCollider(BulletCollider& record);
-    // Syncs the colliders that are awake, in registration order; those that stayed put long enough rest.
+    // Syncs the colliders (in registration order) and the bodies (in creation order) that are awake;
+    // those that stayed put long enough rest.
     void SyncAwakeColliders();
-    void Rest(BulletCollider& record);
+    void SyncAwakeBodies();
     void Wake(BulletCollider& record);
-    // Wakes the resting colliders on and below the watched objects that moved since the last sync.
+    void WakeBody(BulletBody& body);
+    // Wakes the resting colliders and bodies on and below the watched objects that moved since the last
+    // sync.
     void WakeMoved();
     void WakeSubtree(const SceneObject& object);
     // Closes the gaps of removed colliders once more than half the list is empty; renumbers the slots.
@@ -80,6 +83,10 @@ private:
     BulletOverlapTracker tracker_;
 
     std::vector<std::unique_ptr<BulletBody>> bodies_;
+    // The bodies synced every step, in creation order, and those woken since the last sync.
+    std::vector<BulletBody*> awakeBodies_;
+    std::vector<BulletBody*> wokenBodies_;
+    std::uint32_t nextBodySerial_ = 1;
     std::unordered_map<const PhysicsBody*, BulletBody*> bodyOf_;
     // In registration order; null where a collider left (until the gaps close).
     std::vector<std::unique_ptr<BulletCollider>> colliders_;

@@ -1,15 +1,16 @@
-// The world's list of colliders and the rest of colliders that stay put. Colliders are kept in
+// The world's lists of colliders and bodies, and the rest of those that stay put. Colliders are kept in
 // registration order with O(1) removal (a removed collider leaves a gap until more than half the list is
-// empty). Each step syncs only the awake colliders, in that order, so the engine sees the same calls in
-// the same order as if every collider were synced:
-//   1. the resting colliders on and below watched objects that moved since the last step wake;
-//   2. the woken join the awake, in registration order;
-//   3. each awake collider syncs; one that found nothing to do for REST_AFTER_SYNCS syncs in a row (static
-//      geometry, or a part of a body asleep) comes to rest: its object and each ancestor get a pose
-//      watch, and it leaves the awake. A body woken by the engine writes its pose back, which wakes its
-//      parts through their watches.
-// Enabling, disabling or reshaping a collider, or a body arriving above it or leaving, wakes it too.
-// Static world geometry and sleeping bodies therefore cost nothing in the sync however many there are.
+// empty); bodies in creation order. Each step syncs only the awake ones, in those orders, so the engine
+// sees the same calls in the same order as if everything were synced:
+//   1. whatever rests on or below watched objects that moved since the last step wakes;
+//   2. the woken colliders join the awake ones in registration order, and each awake collider syncs;
+//   3. the woken bodies join the awake ones in creation order, and each awake body syncs (shape rebuild,
+//      teleport to its object);
+//   4. one that found nothing to do for RestState::REST_AFTER_SYNCS syncs in a row (static geometry, a
+//      sleeping body and its parts) comes to rest (RestState) and leaves the awake.
+// A body woken by the engine writes its pose back, which wakes it and its parts through their watches.
+// Enabling, disabling or reshaping a collider, a body arriving above it or leaving, or a change to a part
+// of a body wakes them too. What stands still therefore costs the sync nothing however much there is.
 #include <algorithm>
 
 #include "platform/bullet/BulletPhysicsWorld.h"
@@ -17,17 +18,10 @@
 
 namespace Platform::BulletBackend {
 
-namespace {
-
-// One second of steps without a change.
-constexpr int REST_AFTER_SYNCS = 50;
-
-} // namespace
-
 std::size_t BulletPhysicsWorld::AwakeColliderCount() const {
     return static_cast<std::size_t>(
         std::count_if(colliders_.begin(), colliders_.end(),
-                      [](const auto& record) { return record != nullptr && !record->resting; }));
+                      [](const auto& record) { return record != nullptr && !record->rest.resting; }));
 }
 
 void BulletPhysicsWorld::AppendCollider(std::unique_ptr<BulletCollider> record) {
@@ -61,9 +55,11 @@ void BulletPhysicsWorld::SyncAwakeColliders() {
         }
         record->needsAttach = record->needsAttach || reattachAll_;
         const bool unchanged = SyncCollider(*record);
-        record->unchangedSyncs = unchanged ? record->unchangedSyncs + 1 : 0;
-        if (record->unchangedSyncs >= REST_AFTER_SYNCS) {
-            Rest(*record);
+        if (!unchanged && record->body != nullptr) {
+            WakeBody(*record->body);
+        }
+        if (record->rest.CountSync(unchanged)) {
+            record->rest.Rest(record->collider->GetSceneObject());
             continue;
         }
         awake_[kept++] = awake_[i];
@@ -71,28 +67,41 @@ void BulletPhysicsWorld::SyncAwakeColliders() {
     awake_.resize(kept);
 }
 
-void BulletPhysicsWorld::Rest(BulletCollider& record) {
-    record.resting = true;
-    for (SceneObject* o = &record.collider->GetSceneObject(); o != nullptr; o = o->Parent()) {
-        o->AddPoseWatch();
-        record.watched.emplace_back(o);
+void BulletPhysicsWorld::SyncAwakeBodies() {
+    if (!wokenBodies_.empty()) {
+        const auto bySerial = [](const BulletBody* a, const BulletBody* b) { return a->serial < b->serial; };
+        std::sort(wokenBodies_.begin(), wokenBodies_.end(), bySerial);
+        const auto middle = static_cast<std::ptrdiff_t>(awakeBodies_.size());
+        awakeBodies_.insert(awakeBodies_.end(), wokenBodies_.begin(), wokenBodies_.end());
+        std::inplace_merge(awakeBodies_.begin(), awakeBodies_.begin() + middle, awakeBodies_.end(), bySerial);
+        wokenBodies_.clear();
     }
+    std::size_t kept = 0;
+    for (BulletBody* body : awakeBodies_) {
+        const bool rebuilt = body->RebuildShapeIfDirty();
+        const bool moved = body->Body().GetSceneObject().PoseVersion() != body->syncedPose;
+        if (moved) {
+            body->TeleportToObject();
+        }
+        if (body->rest.CountSync(!rebuilt && !moved && body->IsStill())) {
+            body->rest.Rest(body->Body().GetSceneObject());
+            continue;
+        }
+        awakeBodies_[kept++] = body;
+    }
+    awakeBodies_.resize(kept);
 }
 
 void BulletPhysicsWorld::Wake(BulletCollider& record) {
-    if (!record.resting) {
-        return;
+    if (record.rest.Wake()) {
+        woken_.push_back(record.slot);
     }
-    record.resting = false;
-    record.unchangedSyncs = 0;
-    // An object that went in the meantime took its watch with it.
-    for (const Handle<SceneObject>& watched : record.watched) {
-        if (SceneObject* o = watched.Get()) {
-            o->RemovePoseWatch();
-        }
+}
+
+void BulletPhysicsWorld::WakeBody(BulletBody& body) {
+    if (body.rest.Wake()) {
+        wokenBodies_.push_back(&body);
     }
-    record.watched.clear();
-    woken_.push_back(record.slot);
 }
 
 void BulletPhysicsWorld::WakeMoved() {
@@ -109,9 +118,14 @@ void BulletPhysicsWorld::WakeMoved() {
 
 void BulletPhysicsWorld::WakeSubtree(const SceneObject& object) {
     for (int i = 0; i < object.BehaviourCount(); ++i) {
-        if (const auto* collider = dynamic_cast<const Collider*>(&object.BehaviourAt(i))) {
+        const Behaviour& behaviour = object.BehaviourAt(i);
+        if (const auto* collider = dynamic_cast<const Collider*>(&behaviour)) {
             if (const auto it = colliderOf_.find(collider); it != colliderOf_.end()) {
                 Wake(*it->second);
+            }
+        } else if (const auto* body = dynamic_cast<const PhysicsBody*>(&behaviour)) {
+            if (const auto it = bodyOf_.find(body); it != bodyOf_.end()) {
+                WakeBody(*it->second);
             }
         }
     }

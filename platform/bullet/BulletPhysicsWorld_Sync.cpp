@@ -30,12 +30,7 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
 void BulletPhysicsWorld::SyncToEngine() {
     SyncAwakeColliders();
     reattachAll_ = false;
-    for (const auto& body : bodies_) {
-        body->RebuildShapeIfDirty();
-        if (body->Body().GetSceneObject().PoseVersion() != body->syncedPose) {
-            body->TeleportToObject();
-        }
-    }
+    SyncAwakeBodies();
 }
 
 bool BulletPhysicsWorld::SyncCollider(BulletCollider& record) {

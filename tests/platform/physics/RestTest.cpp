@@ -72,3 +72,26 @@ TEST_F(RestTest, ASleepingBodyKeepsItsContactUntilCodeMovesTheGroundFromUnderIt)
     EXPECT_EQ(log.calls[1].kind, "contactExit");
     EXPECT_EQ(log.calls[1].step, 5 * REST + 1);
 }
+
+TEST_F(RestTest, ARestingBodyMovedByCodeOrStruckByAnotherMovesAgain) {
+    world.SetGravity({0, -9.81f, 0});
+    Object("ground", {0, -0.5f, 0}).AddBehaviour<BoxCollider>().SetSize({40, 1, 40});
+    PhysicsBody& ball = Ball("ball", {0, 0.25f, 0});
+    ball.useGravity = true;
+    ball.SettingsChanged();
+    Steps(4 * REST);
+    ASSERT_TRUE(ball.IsSleeping());
+    EXPECT_EQ(world.AwakeColliderCount(), 0u) << "the ground and the sleeping ball's sphere rest";
+    // Teleported by code: it falls from there.
+    ball.GetSceneObject().SetPosition({0, 3, 0});
+    Steps(10);
+    EXPECT_LT(ball.Position().y, 3.0f);
+    EXPECT_GT(ball.Position().y, 0.5f);
+    Steps(4 * REST);
+    ASSERT_TRUE(ball.IsSleeping());
+    // Struck by a second ball: the engine wakes it and its new poses reach its object.
+    PhysicsBody& striker = Ball("striker", {-3, 0.25f, 0});
+    striker.SetVelocity({8, 0, 0});
+    Steps(30);
+    EXPECT_GT(ball.Position().x, 0.5f);
+}
