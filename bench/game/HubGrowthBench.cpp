@@ -35,6 +35,7 @@ constexpr int SETTLE_FRAMES = 300;
 constexpr int FRAMES = 600;
 constexpr int GRABBABLE_EVERY = 6;
 constexpr const char* GRABBABLE = "Grabbable";
+constexpr float GRABBABLE_RADIUS = 0.35f;
 // The grid: as wide as the hub, from just beyond its north wall northwards, one copy per cell (units).
 constexpr float GRID_MIN_X = -37.0f;
 constexpr float GRID_MIN_Z = 60.0f;
@@ -57,11 +58,9 @@ std::unique_ptr<SceneObject> NewGrabbable() {
     grabbable->AddBehaviour<Kelbrin::EntityComponent>().Add<Tavrilo::GrabbableComponent>();
     grabbable->AddBehaviour<Kelbrin::AutoInitializeEntityComponent>();
     auto& ball = grabbable->AddBehaviour<Platform::SphereCollider>();
-    ball.SetRadius(0.35f);
-    ball.SetCenter({0, 0.35f, 0});
+    ball.SetRadius(GRABBABLE_RADIUS);
     grabbable->AddBehaviour<Platform::PhysicsBody>();
     SceneObject& model = grabbable->AddChild("model");
-    model.SetLocalPosition({0, 0.35f, 0});
     model.SetLocalScale({0.7f, 0.7f, 0.7f});
     model.AddBehaviour<Platform::MeshFilter>().shape = "rock";
     model.AddBehaviour<Platform::MeshRenderer>();
@@ -104,7 +103,9 @@ void AddCopies(Platform::Scene& hub, int first, int count, bool live) {
             i % GRABBABLE_EVERY == GRABBABLE_EVERY - 1
                 ? NewGrabbable()
                 : Platform::TreeCopy(*props[static_cast<std::size_t>(i) % props.size()]).TakeRoot();
-        copy->SetLocalPosition(entities->InverseTransformPoint(GridCell(first + i)));
+        // A grabbable's ball sits at its origin, so the body's shape is the ball itself.
+        const float lift = copy->name == GRABBABLE ? GRABBABLE_RADIUS : 0.0f;
+        copy->SetLocalPosition(entities->InverseTransformPoint(GridCell(first + i) + Vec3{0, lift, 0}));
         copy->SetActive(live);
         entities->AdoptChild(std::move(copy));
     }

@@ -27,7 +27,7 @@ public:
     BulletBody& operator=(const BulletBody&) = delete;
 
     PhysicsBody& Body() const { return *body_; }
-    btRigidBody& Rigid() const { return *rigid_; }
+    const btRigidBody& Rigid() const { return rigid_; }
     bool IsCompound() const { return compound_ != nullptr; }
     // The solid collider behind a contact on child index (ignored unless the shape is a compound).
     BulletCollider* SolidAt(int childIndex) const;
@@ -45,7 +45,7 @@ public:
     // Writes a simulated body's pose to its object.
     void WriteBack();
     // Not moving in the engine: asleep, or kinematic (moved by code only).
-    bool IsStill() const { return !rigid_->isActive() || body_->IsKinematic(); }
+    bool IsStill() const { return !rigid_.isActive() || body_->IsKinematic(); }
     std::uint64_t syncedPose = 0;
     // Creation order, which orders the sync.
     std::uint32_t serial = 0;
@@ -71,7 +71,7 @@ private:
     float fixedStep_;
     btEmptyShape emptyShape_;
     std::unique_ptr<btCompoundShape> compound_;
-    std::unique_ptr<btRigidBody> rigid_;
+    btRigidBody rigid_;
     std::vector<BulletCollider*> solids_;
     bool shapeDirty_ = false;
     bool wasKinematic_ = false;

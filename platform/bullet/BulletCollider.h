@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -30,8 +31,9 @@ struct BulletCollider {
     BulletBody* body = nullptr;
     bool isTrigger = false;
     int layer = 0;
-    // Set for own objects only.
-    std::unique_ptr<btCollisionObject> object;
+    // Set for own objects only; held in the record, so that records built together keep their engine
+    // objects together.
+    std::optional<btCollisionObject> object;
     std::unique_ptr<BuiltShape> shape;
     // As last built, and the pose of the shape in its body's frame.
     ColliderGeometry geometry;

@@ -40,29 +40,41 @@ Vec3 BodyVelocity(const Collider& c) {
 
 } // namespace
 
-void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
+void BulletOverlapTracker::BeginStep(btDispatcher& dispatcher) {
     std::sort(touched_.begin(), touched_.end());
-    ReadPairs(dispatcher);
-    BuildEvents();
-    touched_.clear();
-    pairs_.swap(next_);
+    const auto untouched = [this](const btCollisionObject* o) {
+        return touched_.empty() || !std::binary_search(touched_.begin(), touched_.end(), o);
+    };
+    const auto resting = [&untouched](const btCollisionObject* a, const btCollisionObject* b) {
+        return !a->isActive() && !b->isActive() && untouched(a) && untouched(b);
+    };
     for (Pair& p : pairs_) {
-        p.manifold = nullptr;
+        p.frozen = resting(p.body0, p.body1);
     }
-    for (const Event& e : events_) {
-        Deliver(e);
-    }
-    events_.clear();
-}
-
-void BulletOverlapTracker::ForgetTriggerPoints(btDispatcher& dispatcher) {
+    atStart_.resize(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if ((!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) &&
+        const btCollisionObject* body0 = m->getBody0();
+        const btCollisionObject* body1 = m->getBody1();
+        const bool frozen = resting(body0, body1);
+        atStart_[static_cast<std::size_t>(i)] = {m, body0, body1, frozen};
+        // Triggers never sleep, so a frozen manifold has none.
+        if (!frozen && (!body0->hasContactResponse() || !body1->hasContactResponse()) &&
             HasPenetratingPoint(*m)) {
             m->clearManifold();
         }
     }
+    touched_.clear();
+}
+
+void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
+    ReadPairs(dispatcher);
+    BuildEvents();
+    pairs_.swap(next_);
+    for (const Event& e : events_) {
+        Deliver(e);
+    }
+    events_.clear();
 }
 
 void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
@@ -74,16 +86,21 @@ void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
                  pairs_.end());
 }
 
-bool BulletOverlapTracker::IsFrozen(const btCollisionObject& a, const btCollisionObject& b) const {
-    return !a.isActive() && !b.isActive() && !std::binary_search(touched_.begin(), touched_.end(), &a) &&
-           !std::binary_search(touched_.begin(), touched_.end(), &b);
+bool BulletOverlapTracker::IsFrozen(int index, const btPersistentManifold& manifold) const {
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= atStart_.size()) {
+        return false;
+    }
+    const ManifoldAtStart& start = atStart_[i];
+    return start.frozen && start.manifold == &manifold && start.body0 == manifold.getBody0() &&
+           start.body1 == manifold.getBody1();
 }
 
 void BulletOverlapTracker::ReadPairs(btDispatcher& dispatcher) {
     seen_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0 || IsFrozen(*m->getBody0(), *m->getBody1())) {
+        if (m->getNumContacts() == 0 || IsFrozen(i, *m)) {
             continue;
         }
         const btManifoldPoint& first = m->getContactPoint(0);
@@ -118,7 +135,7 @@ void BulletOverlapTracker::BuildEvents() {
     while (i < pairs_.size() || j < seen_.size()) {
         if (j == seen_.size() || (i < pairs_.size() && pairs_[i].key < seen_[j].key)) {
             const Pair& gone = pairs_[i++];
-            if (IsFrozen(*gone.body0, *gone.body1)) {
+            if (gone.frozen) {
                 next_.push_back(gone);
             } else {
                 events_.push_back({false, gone, {}, {}, {}});
@@ -126,8 +143,12 @@ void BulletOverlapTracker::BuildEvents() {
             continue;
         }
         if (i < pairs_.size() && pairs_[i].key == seen_[j].key) {
+            // Goes on; remember the manifold it was read from this time.
+            const Seen& s = seen_[j++];
             next_.push_back(pairs_[i++]);
-            ++j;
+            next_.back().manifold = s.manifold;
+            next_.back().body0 = s.manifold->getBody0();
+            next_.back().body1 = s.manifold->getBody1();
             continue;
         }
         const Seen& s = seen_[j++];

@@ -50,10 +50,6 @@ template <class Map, class Key> auto FindOrNull(const Map& map, Key key) {
     return it != map.end() ? it->second : nullptr;
 }
 
-template <class T> void EraseOwned(std::vector<std::unique_ptr<T>>& list, const T* item) {
-    list.erase(std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; }));
-}
-
 } // namespace
 
 BulletPhysicsWorld::BulletPhysicsWorld(float fixedStep)
@@ -76,7 +72,7 @@ BulletPhysicsWorld::~BulletPhysicsWorld() {
 
 void BulletPhysicsWorld::Step(float dt) {
     SyncToEngine();
-    BulletOverlapTracker::ForgetTriggerPoints(*dispatcher_);
+    tracker_.BeginStep(*dispatcher_);
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     tracker_.Update(*dispatcher_);
@@ -125,7 +121,7 @@ void BulletPhysicsWorld::AddBody(PhysicsBody& body) {
     if (bodyOf_.count(&body) != 0) {
         return;
     }
-    bodies_.push_back(std::make_unique<BulletBody>(body, *world_, tracker_, fixedStep_));
+    bodies_.push_back(bodyPool_.New(body, *world_, tracker_, fixedStep_));
     BulletBody& added = *bodies_.back();
     added.serial = nextBodySerial_++;
     awakeBodies_.push_back(&added);
@@ -168,7 +164,8 @@ void BulletPhysicsWorld::RemoveBody(PhysicsBody& body) {
     std::erase(awakeBodies_, record);
     std::erase(wokenBodies_, record);
     bodyOf_.erase(&body);
-    EraseOwned(bodies_, record);
+    std::erase(bodies_, record);
+    bodyPool_.Delete(record);
     reattachAll_ = true;
 }
 
@@ -176,12 +173,11 @@ void BulletPhysicsWorld::AddCollider(Collider& collider) {
     if (colliderOf_.count(&collider) != 0) {
         return;
     }
-    auto record = std::make_unique<BulletCollider>();
-    record->collider = &collider;
-    record->serial = nextSerial_++;
-    colliderOf_[&collider] = record.get();
-    BulletCollider& added = *record;
-    AppendCollider(std::move(record));
+    BulletCollider& added = *colliderPool_.New();
+    added.collider = &collider;
+    added.serial = nextSerial_++;
+    colliderOf_[&collider] = &added;
+    AppendCollider(added);
     SyncCollider(added);
     if (added.body != nullptr) {
         WakeBody(*added.body);

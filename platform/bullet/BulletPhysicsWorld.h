@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/bullet/BulletBlockPool.h"
 #include "platform/bullet/BulletBody.h"
 #include "platform/bullet/BulletCollider.h"
 #include "platform/bullet/BulletOverlapTracker.h"
@@ -58,7 +59,7 @@ private:
     void WriteBack();
 
     // The list of colliders and their rest (BulletPhysicsWorld_Rest.cpp).
-    void AppendCollider(std::unique_ptr<BulletCollider> record);
+    void AppendCollider(BulletCollider& record);
     void DropCollider(BulletCollider& record);
     // Syncs the colliders (in registration order) and the bodies (in creation order) that are awake;
     // those that stayed put long enough rest.
@@ -82,14 +83,17 @@ private:
     BulletPairFilter filter_;
     BulletOverlapTracker tracker_;
 
-    std::vector<std::unique_ptr<BulletBody>> bodies_;
+    // Record storage; declared first, so that it outlives the lists of records.
+    BulletBlockPool<BulletCollider> colliderPool_;
+    BulletBlockPool<BulletBody> bodyPool_;
+    std::vector<BulletBody*> bodies_;
     // The bodies synced every step, in creation order, and those woken since the last sync.
     std::vector<BulletBody*> awakeBodies_;
     std::vector<BulletBody*> wokenBodies_;
     std::uint32_t nextBodySerial_ = 1;
     std::unordered_map<const PhysicsBody*, BulletBody*> bodyOf_;
     // In registration order; null where a collider left (until the gaps close).
-    std::vector<std::unique_ptr<BulletCollider>> colliders_;
+    std::vector<BulletCollider*> colliders_;
     std::size_t colliderGaps_ = 0;
     // Slots of the colliders synced every step, ascending, and of those woken since the last sync.
     std::vector<std::uint32_t> awake_;

@@ -24,17 +24,18 @@ std::size_t BulletPhysicsWorld::AwakeColliderCount() const {
                       [](const auto& record) { return record != nullptr && !record->rest.resting; }));
 }
 
-void BulletPhysicsWorld::AppendCollider(std::unique_ptr<BulletCollider> record) {
-    record->slot = static_cast<std::uint32_t>(colliders_.size());
+void BulletPhysicsWorld::AppendCollider(BulletCollider& record) {
+    record.slot = static_cast<std::uint32_t>(colliders_.size());
     // The newest slot is the largest, so the awake slots stay ascending.
-    awake_.push_back(record->slot);
-    colliders_.push_back(std::move(record));
+    awake_.push_back(record.slot);
+    colliders_.push_back(&record);
 }
 
 void BulletPhysicsWorld::DropCollider(BulletCollider& record) {
     Wake(record);
-    colliders_[record.slot].reset();
+    colliders_[record.slot] = nullptr;
     ++colliderGaps_;
+    colliderPool_.Delete(&record);
 }
 
 void BulletPhysicsWorld::SyncAwakeColliders() {
@@ -49,7 +50,7 @@ void BulletPhysicsWorld::SyncAwakeColliders() {
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < awake_.size(); ++i) {
-        BulletCollider* record = colliders_[awake_[i]].get();
+        BulletCollider* record = colliders_[awake_[i]];
         if (record == nullptr) {
             continue;
         }
@@ -144,7 +145,7 @@ void BulletPhysicsWorld::CloseColliderGapsIfSparse() {
         if (colliders_[i] != nullptr) {
             newSlot[i] = static_cast<std::uint32_t>(kept);
             colliders_[i]->slot = static_cast<std::uint32_t>(kept);
-            colliders_[kept++] = std::move(colliders_[i]);
+            colliders_[kept++] = colliders_[i];
         }
     }
     colliders_.resize(kept);

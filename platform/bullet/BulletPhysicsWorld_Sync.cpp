@@ -117,8 +117,7 @@ BulletBody* BulletPhysicsWorld::FindBodyFor(const Collider& collider) const {
 }
 
 void BulletPhysicsWorld::BuildOwnObject(BulletCollider& record) {
-    record.object = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *record.object;
+    btCollisionObject& object = record.object.emplace();
     object.setCollisionShape(record.shape->shape.get());
     object.setUserPointer(&record);
     object.setUserIndex(USER_COLLIDER);
@@ -137,7 +136,7 @@ void BulletPhysicsWorld::BuildOwnObject(BulletCollider& record) {
 
 void BulletPhysicsWorld::PlaceOwnObject(BulletCollider& record) {
     record.object->setWorldTransform(ToBt(record.geometry.position, record.geometry.rotation));
-    world_->updateSingleAabb(record.object.get());
+    world_->updateSingleAabb(&*record.object);
     tracker_.Touched(*record.object);
 }
 
@@ -156,8 +155,8 @@ void BulletPhysicsWorld::TakeOutOfWorld(BulletCollider& record) {
     }
     record.inWorld = false;
     tracker_.DropPairsOf(record.serial);
-    if (record.object != nullptr) {
-        world_->removeCollisionObject(record.object.get());
+    if (record.object.has_value()) {
+        world_->removeCollisionObject(&*record.object);
         record.object.reset();
     } else if (record.body != nullptr) {
         record.body->RemoveSolid(record);
