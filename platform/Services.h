@@ -6,6 +6,8 @@
 namespace Platform {
 
 class AnimationWorld;
+class FrameProfiler;
+class PoseInterpolation;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -37,6 +39,11 @@ struct Services {
     const Screen* screen = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // Times the frame's phases and systems (`run --profile`); null: nothing is timed.
+    FrameProfiler* profiler = nullptr;
+    // The poses physics-driven objects are drawn at between the last two physics steps (windowed runs;
+    // null: nothing is recorded and everything is drawn where it is).
+    PoseInterpolation* poses = nullptr;
 };
 
 } // namespace Platform
