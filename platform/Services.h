@@ -6,6 +6,7 @@
 namespace Platform {
 
 class AnimationWorld;
+class Device;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -16,6 +17,7 @@ class RoutineScheduler;
 class SceneManager;
 struct Screen;
 class Time;
+class Vibration;
 
 struct Services {
     SceneManager* scenes = nullptr;
@@ -37,6 +39,10 @@ struct Services {
     const Screen* screen = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // The vibrator; null on a desktop without a rumble device.
+    Vibration* vibration = nullptr;
+    // What the game reads about the device (the API level); null reads as a desktop.
+    Device* device = nullptr;
 };
 
 } // namespace Platform
