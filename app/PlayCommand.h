@@ -1,8 +1,9 @@
 // `tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR] [--seed N]`: the game
-// in a window, the mouse standing in for the finger (and an input script, when given, beside it). With
-// --screenshot the window stays hidden, N frames (default 30) are drawn with a fixed 1/60 s step, and the
-// last one is written as a PNG (this works without a display too, through SDL's offscreen driver).
-// Without a display, plain play says so and how to run without one.
+// in a window (app/WindowedGame.h), the mouse standing in for the finger and an input script, when given,
+// beside it (in the reference screen units headless runs use). With --screenshot the window stays hidden,
+// N frames (default 30) are drawn with a fixed 1/60 s step, and the last one is written as a PNG (this
+// works without a display too, through SDL's offscreen driver). Without a display, plain play says so and
+// how to run without one.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct PlayOptions {
     // An input script played into the pointer beside the mouse.
     std::optional<std::string> inputFile;
     std::string dataDir;
+    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/.
+    std::string contentDir;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
 };
 

@@ -3,11 +3,17 @@
 #include "game/GameContentTypes.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/Camera.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace Tavrilo::Host {
 
 GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
+    if (options.contentDir.empty() && options.sceneSource == nullptr) {
+        return {nullptr, "no content folder: the game loads its scenes from one; pass --content-dir DIR, set "
+                         "TAVRILO_CONTENT_DIR, or keep a content/ folder (one holding scenes/) beside the "
+                         "executable or in a folder above it"};
+    }
     const std::filesystem::path dir =
         options.dataDir.empty() ? Platform::SqlitePreferenceStore::DefaultDirectory() : options.dataDir;
     if (dir.empty()) {
@@ -21,7 +27,7 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
-    if (!options.contentDir.empty() && options.sceneSource == nullptr) {
+    if (options.sceneSource == nullptr) {
         Platform::ContentLoadResult loaded =
             Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
         if (!loaded.Ok()) {
@@ -53,7 +59,9 @@ GameHost::GameHost(const GameHostOptions& options)
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
-    scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
+    if (options.sceneSource != nullptr) {
+        scenes_.SetSceneSource(options.sceneSource);
+    }
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
 }
 
@@ -79,8 +87,16 @@ void GameHost::SetScreen(const Platform::Screen& screen) {
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
 }
 
+void GameHost::RunFrame(float frameTime) {
+    // The camera exists once the base scene has loaded in the first frame.
+    if (Platform::Camera* camera = Platform::Camera::Main(scenes_)) {
+        camera->SetPixelSize(services_.screen->width, services_.screen->height);
+    }
+    runtime_->RunFrame(frameTime);
+}
+
 void GameHost::StartGame() {
-    scenes_.LoadScene(std::string(ShellScenes::BASE));
+    scenes_.LoadScene(process_.mapBase.SceneName());
 }
 
 } // namespace Tavrilo::Host

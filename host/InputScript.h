@@ -1,5 +1,5 @@
-// Input scripts for headless runs: timed pointer events in screen pixels (origin bottom left, on the
-// virtual portrait screen), read from a JSON array such as
+// Input scripts: timed pointer events in screen units (origin bottom left; the 1080 x 1920 reference
+// screen of headless runs, which a window scales to its size), read from a JSON array such as
 //   [{"t": 0.5, "type": "press", "x": 540, "y": 960}, {"t": 0.6, "type": "move", "x": 740, "y": 960},
 //    {"t": 3.6, "type": "release"}]
 // with t in seconds of game time (0 or more) and x, y within 100 screen sizes of the screen either way. A

@@ -10,7 +10,7 @@ namespace Tavrilo {
 
 namespace {
 
-// Below this finger distance (pixels) the direction is zero.
+// Below this finger distance (screen units) the direction is zero.
 constexpr float MIN_DISTANCE = 0.00001f;
 
 using UpdateEvent = Kelbrin::EventInvokerSystem::UpdateEvent;

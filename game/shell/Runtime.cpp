@@ -76,10 +76,7 @@ void Runtime::SetFocus(bool hasFocus) {
 }
 
 void Runtime::Quit() {
-    Platform::SceneManager& scenes = *services_.scenes;
-    while (scenes.LoadedCount() > 0) {
-        scenes.UnloadScene(scenes.LoadedAt(scenes.LoadedCount() - 1));
-    }
+    services_.scenes->UnloadAll();
 }
 
 } // namespace Tavrilo

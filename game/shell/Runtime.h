@@ -38,7 +38,8 @@ public:
     void RunFrame(float realElapsedSeconds);
     // The application gained or lost focus; delivered at the next frame's event step.
     void SetFocus(bool hasFocus);
-    // Ends the run: every loaded scene is unloaded (its behaviours get OnDestroy).
+    // Ends the run: every loaded scene is unloaded at once (the game ends first, while all of them are
+    // whole; then their behaviours get OnDestroy).
     void Quit();
 
     // Frames begun so far (1 in the first frame, from its first step on).

@@ -7,9 +7,7 @@
 namespace Platform {
 
 SceneManager::~SceneManager() {
-    while (!scenes_.empty()) {
-        UnloadScene(*scenes_.back());
-    }
+    UnloadAll();
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
@@ -34,6 +32,13 @@ void SceneManager::UnloadScene(Scene& scene) {
     scenes_.erase(it);
     if (active_ == owned.get()) {
         active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    }
+}
+
+void SceneManager::UnloadAll() {
+    OnUnloadingAll.Invoke();
+    while (!scenes_.empty()) {
+        UnloadScene(*scenes_.back());
     }
 }
 

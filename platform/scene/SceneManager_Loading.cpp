@@ -66,9 +66,7 @@ void SceneManager::CompletePendingLoads() {
 }
 
 void SceneManager::CompleteReplace(const std::string& name) {
-    while (!scenes_.empty()) {
-        UnloadScene(*scenes_.back());
-    }
+    UnloadAll();
     Scene& scene = CreateScene(name);
     active_ = &scene;
     BuildFromSource(name, scene);

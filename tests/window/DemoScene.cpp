@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "tests/window/DemoScene.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/TextLabel.h"
 
-namespace Tavrilo::App {
+namespace TavriloTest {
 
 namespace {
 
@@ -102,36 +102,37 @@ void BuildDemoWorld(Platform::Scene& scene, DemoScene& out) {
     out.camera = &cameraObject.AddBehaviour<Platform::Camera>();
 }
 
+// Laid out on the 1080 x 1920 reference screen.
 void BuildDemoUi(Platform::Scene& scene, const DemoSprites& sprites, DemoScene& out) {
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddBehaviour<Platform::Canvas>();
 
-    Platform::LayoutRect& title = Rect(canvas, "Title", {0.5f, 1.0f}, {500, 90}, {0, -80});
+    Platform::LayoutRect& title = Rect(canvas, "Title", {0.5f, 1.0f}, {1000, 180}, {0, -160});
     out.title = &title.GetSceneObject().AddBehaviour<Platform::TextLabel>();
     out.title->text = "<b>Tavrilo</b> <size=60%>demo</size>";
-    out.title->fontSize = 64.0f;
+    out.title->fontSize = 128.0f;
 
-    Platform::LayoutRect& back = Rect(canvas, "QuestBarBack", {0.5f, 1.0f}, {420, 36}, {0, -170});
+    Platform::LayoutRect& back = Rect(canvas, "QuestBarBack", {0.5f, 1.0f}, {840, 72}, {0, -340});
     auto& backImage = back.GetSceneObject().AddBehaviour<Platform::Image>();
     backImage.color = {0.1f, 0.1f, 0.1f, 0.6f};
     backImage.sprite = &sprites.panel;
-    Platform::LayoutRect& fill = Rect(back.GetSceneObject(), "Fill", {0.5f, 0.5f}, {420, 36}, {0, 0});
+    Platform::LayoutRect& fill = Rect(back.GetSceneObject(), "Fill", {0.5f, 0.5f}, {840, 72}, {0, 0});
     out.questBar = &fill.GetSceneObject().AddBehaviour<Platform::Image>();
     out.questBar->color = {1.0f, 0.8f, 0.1f, 1.0f};
     out.questBar->type = Platform::Image::Type::Filled;
     out.questBar->SetFillAmount(0.5f);
 
-    Platform::LayoutRect& button = Rect(canvas, "Button", {0.5f, 0.0f}, {300, 100}, {0, 140});
+    Platform::LayoutRect& button = Rect(canvas, "Button", {0.5f, 0.0f}, {600, 200}, {0, 280});
     button.GetSceneObject().AddBehaviour<Platform::Image>().color = {0.15f, 0.55f, 0.95f, 1.0f};
     out.button = &button.GetSceneObject().AddBehaviour<Platform::Button>();
-    Platform::LayoutRect& label = Rect(button.GetSceneObject(), "Label", {0.5f, 0.5f}, {300, 100}, {0, 0});
+    Platform::LayoutRect& label = Rect(button.GetSceneObject(), "Label", {0.5f, 0.5f}, {600, 200}, {0, 0});
     out.buttonLabel = &label.GetSceneObject().AddBehaviour<Platform::TextLabel>();
     out.buttonLabel->text = "Tap me";
-    out.buttonLabel->fontSize = 40.0f;
+    out.buttonLabel->fontSize = 80.0f;
     out.button->AddListener([&out] {
         ++out.clicks;
         out.buttonLabel->text = "Taps: " + std::to_string(out.clicks);
     });
 }
 
-} // namespace Tavrilo::App
+} // namespace TavriloTest
