@@ -4,6 +4,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/common/EntityComponentProxyUtility.h"
 
 namespace Tavrilo {
@@ -26,12 +27,8 @@ void HealingAreaSystem::SetupEvents() {
 }
 
 void HealingAreaSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    HealingAreaComponent* area = entity.GetComponent<HealingAreaComponent>();
-    if (area == nullptr) {
-        return;
-    }
-    area->ResetRuntimeData();
-    ColliderTriggerProxy* proxy = area->colliderProxy.Get();
+    HealingAreaComponent* area = Kelbrin::ResetSpawned<HealingAreaComponent>(entity);
+    ColliderTriggerProxy* proxy = area != nullptr ? area->colliderProxy.Get() : nullptr;
     if (proxy == nullptr) {
         return;
     }

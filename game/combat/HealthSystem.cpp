@@ -7,6 +7,7 @@
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
 #include "framework/haptics/HapticsType.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/EnemyMoveComponent.h"
 #include "game/combat/EnemySpawnerComponent.h"
 #include "game/combat/ResurrectorComponent.h"
@@ -58,11 +59,11 @@ float HealthSystem::Now() const {
 }
 
 void HealthSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    HealthComponent* health = entity.GetComponent<HealthComponent>();
+    HealthComponent* health = Kelbrin::ResetSpawned<HealthComponent>(
+        entity, [this](HealthComponent& spawned) { spawned.ResetRuntimeData(Now()); });
     if (health == nullptr) {
         return;
     }
-    health->ResetRuntimeData(Now());
     SetUp(*health);
     LoadHealth(*health);
 }

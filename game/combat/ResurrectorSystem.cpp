@@ -2,6 +2,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/HealthComponent.h"
 
 namespace Tavrilo {
@@ -12,13 +13,9 @@ void ResurrectorSystem::SetupEvents() {
 }
 
 void ResurrectorSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    ResurrectorComponent* resurrector = entity.GetComponent<ResurrectorComponent>();
-    if (resurrector == nullptr) {
-        return;
-    }
-    resurrector->ResetRuntimeData();
+    ResurrectorComponent* resurrector = Kelbrin::ResetSpawned<ResurrectorComponent>(entity);
     HealthComponent* health = entity.GetComponent<HealthComponent>();
-    if (health == nullptr) {
+    if (resurrector == nullptr || health == nullptr) {
         return;
     }
     Kelbrin::GameEvent* bus = gameEvent;

@@ -1,6 +1,7 @@
 #include "game/presentation/HealthUISystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -10,13 +11,7 @@ void HealthUISystem::SetupEvents() {
 }
 
 void HealthUISystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component) {
-        return;
-    }
-    if (HealthUIComponent* provider = entity.GetComponent<HealthUIComponent>()) {
-        component = provider;
-        provider->ResetRuntimeData();
-    }
+    Kelbrin::TakeFirstSpawned(component, entity);
 }
 
 HealthBarComponent* HealthUISystem::OnSpawnHealthBar(Kelbrin::EntityComponent* prefab,
