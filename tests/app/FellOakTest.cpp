@@ -1,15 +1,13 @@
 // End to end: the scripted walk of tests/e2e/fell-oak.json (press at the centre, drag left into the grove,
 // slide the finger back and rest it there trembling until the oak ahead has fallen) through the real input
 // path of a headless run; the stored document after the autosave, and a second run on that save.
-#include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/HeadlessRun.h"
+#include "HeadlessTrace.h"
 #include "framework/ecs/EntityComponent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/shell/Singleton.h"
@@ -23,38 +21,12 @@ constexpr const char* FELL_OAK_SCRIPT = "tests/e2e/fell-oak.json";
 constexpr const char* OAK = "Oak_02";
 constexpr const char* OAK_ID = "hub.tree.02";
 
-struct TraceLine {
-    long frame = 0;
-    std::string field;
-};
+using TavriloTest::FramesOf;
+using TavriloTest::TraceLine;
 
 // Runs the script headless for seconds (past the autosave at 10 s) and returns its trace.
 std::vector<TraceLine> FellOak(const TempDir& dir, double seconds = 12.0) {
-    Tavrilo::App::RunOptions options;
-    options.seconds = seconds;
-    options.dataDir = dir.Path();
-    options.inputFile = TavriloTest::RepositoryPath(FELL_OAK_SCRIPT);
-    options.traceEvents = true;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 0) << err.str();
-    std::vector<TraceLine> trace;
-    std::istringstream lines(out.str());
-    TraceLine line;
-    while (lines >> line.frame >> line.field) {
-        trace.push_back(line);
-    }
-    return trace;
-}
-
-std::vector<long> FramesOf(const std::vector<TraceLine>& trace, std::string_view field) {
-    std::vector<long> frames;
-    for (const TraceLine& line : trace) {
-        if (line.field == field) {
-            frames.push_back(line.frame);
-        }
-    }
-    return frames;
+    return TavriloTest::RunTraced(FELL_OAK_SCRIPT, seconds, dir.Path());
 }
 
 // The stored healthDatas record of id, or null.
