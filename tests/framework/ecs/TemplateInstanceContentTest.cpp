@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "TestTypes.h"
 #include "framework/FrameworkBehaviours.h"
 #include "platform/content/ContentLoader.h"
+#include "tests/platform/TempDir.h"
 
 using namespace KelbrinTest;
 using Kelbrin::EntityComponent;
@@ -22,11 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TemplateInstanceContentTest : EntityFixture {
-    fs::path root = fs::temp_directory_path() / ("tavrilo-instance-content-" + std::to_string(::getpid()));
+    TempDir dir;
+    const fs::path& root = dir.Path();
 
     TemplateInstanceContentTest() {
         Kelbrin::RegisterFrameworkBehaviours();
-        fs::remove_all(root);
         fs::create_directories(root / "templates");
         fs::create_directories(root / "scenes");
         // A tree whose link component points at its model, its sibling and its holder.
@@ -35,7 +34,6 @@ struct TemplateInstanceContentTest : EntityFixture {
                   {"type": "EntityComponent", "components": [{"type": "BComponent", "speed": 2},
                    {"type": "LinkComponent", "model": "/tree/model", "sibling": "/tree", "holder": "/tree"}]}]})";
     }
-    ~TemplateInstanceContentTest() override { fs::remove_all(root); }
 
     Platform::ContentLoadResult LoadScene(const std::string& objects) {
         std::ofstream(root / "scenes/grove.json") << R"({"objects": [)" << objects << "]}";
