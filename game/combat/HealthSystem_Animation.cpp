@@ -62,25 +62,24 @@ void HealthSystem::PlayDamagedAnimation(HealthComponent& health) {
     const Platform::Handle<HealthComponent> handle(&health);
     const float duration = health.damagedColorTransitionDuration;
     auto elapsed = std::make_shared<float>(0.0f);
-    StartAnimation(health, std::make_shared<UpdateEvent>(
-                               [handle, duration, elapsed](float deltaTime) {
-                                   HealthComponent* h = handle.Get();
-                                   if (h == nullptr) {
-                                       return;
-                                   }
-                                   *elapsed += deltaTime;
-                                   const float s = *elapsed / duration;
-                                   SetModelScale(*h,
-                                                 Platform::Vec3::One() * h->damagedScaleCurve.Evaluate(s));
-                                   BlendColors(*h, h->damagedColor, s);
-                               },
-                               [handle, duration, elapsed] { return handle && *elapsed < duration; },
-                               [handle] {
-                                   if (HealthComponent* h = handle.Get()) {
-                                       SetModelScale(*h, Platform::Vec3::One());
-                                       BlendColors(*h, h->damagedColor, 1.0f);
-                                   }
-                               }));
+    auto step = [handle, duration, elapsed](float deltaTime) {
+        HealthComponent* h = handle.Get();
+        if (h == nullptr) {
+            return;
+        }
+        *elapsed += deltaTime;
+        const float s = *elapsed / duration;
+        SetModelScale(*h, Platform::Vec3::One() * h->damagedScaleCurve.Evaluate(s));
+        BlendColors(*h, h->damagedColor, s);
+    };
+    auto isRunning = [handle, duration, elapsed] { return handle && *elapsed < duration; };
+    auto finish = [handle] {
+        if (HealthComponent* h = handle.Get()) {
+            SetModelScale(*h, Platform::Vec3::One());
+            BlendColors(*h, h->damagedColor, 1.0f);
+        }
+    };
+    StartAnimation(health, std::make_shared<UpdateEvent>(step, isRunning, finish));
 }
 
 void HealthSystem::PlayResurrectedAnimation(HealthComponent& health) {
@@ -97,30 +96,29 @@ void HealthSystem::PlayResurrectedAnimation(HealthComponent& health) {
         float wait = 0.0f;
     };
     auto progress = std::make_shared<Progress>(Progress{0.0f, health.ressurectedAnimationCooldownDuration});
-    StartAnimation(health,
-                   std::make_shared<UpdateEvent>(
-                       [handle, duration, progress](float deltaTime) {
-                           HealthComponent* h = handle.Get();
-                           if (h == nullptr) {
-                               return;
-                           }
-                           if (progress->wait > 0.0f) {
-                               progress->wait -= deltaTime;
-                               return;
-                           }
-                           progress->elapsed += deltaTime;
-                           const float u = progress->elapsed / duration;
-                           const float xz = h->ressurectedScaleCurveXZ.Evaluate(u);
-                           SetModelScale(*h, {xz, h->ressurectedScaleCurveY.Evaluate(u), xz});
-                           BlendColors(*h, h->colorResurrected, u);
-                       },
-                       [handle, duration, progress] { return handle && progress->elapsed < duration; },
-                       [handle] {
-                           if (HealthComponent* h = handle.Get()) {
-                               SetModelScale(*h, Platform::Vec3::One());
-                               HideAfterDeathModel(*h);
-                           }
-                       }));
+    auto step = [handle, duration, progress](float deltaTime) {
+        HealthComponent* h = handle.Get();
+        if (h == nullptr) {
+            return;
+        }
+        if (progress->wait > 0.0f) {
+            progress->wait -= deltaTime;
+            return;
+        }
+        progress->elapsed += deltaTime;
+        const float u = progress->elapsed / duration;
+        const float xz = h->ressurectedScaleCurveXZ.Evaluate(u);
+        SetModelScale(*h, {xz, h->ressurectedScaleCurveY.Evaluate(u), xz});
+        BlendColors(*h, h->colorResurrected, u);
+    };
+    auto isRunning = [handle, duration, progress] { return handle && progress->elapsed < duration; };
+    auto finish = [handle] {
+        if (HealthComponent* h = handle.Get()) {
+            SetModelScale(*h, Platform::Vec3::One());
+            HideAfterDeathModel(*h);
+        }
+    };
+    StartAnimation(health, std::make_shared<UpdateEvent>(step, isRunning, finish));
 }
 
 void HealthSystem::UpdateHealthBar(HealthComponent& health) {
