@@ -21,7 +21,8 @@ using Host::ScriptedPointer;
 
 namespace {
 
-// Prints "<frame> <field name>" for every raised bus field.
+// Prints "<frame> <field name>" for every raised bus field, and "<frame> vibrate=<durations>" for every
+// request that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern).
 class TracePrinter {
 public:
     TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
@@ -30,6 +31,11 @@ public:
 
     Kelbrin::RaiseMonitor::TraceObserver Observer() {
         return Kelbrin::RaiseMonitor::TraceObserver::Bind<&TracePrinter::Print>(this);
+    }
+    void PrintVibration(const Platform::RecordingVibration::Request& request) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << " vibrate=" << request.Describe() << '\n';
+        }
     }
     // Stops printing; the game's buses may outlive the printer.
     void Stop() { printing_ = false; }
@@ -84,6 +90,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
         host.process().raiseTrace = trace.Observer();
+        host.recordedVibration().onRequest = [&trace](const Platform::RecordingVibration::Request& request) {
+            trace.PrintVibration(request);
+        };
     }
 
     std::optional<ScriptedPointer> pointer;

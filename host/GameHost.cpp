@@ -55,6 +55,8 @@ GameHost::GameHost(const GameHostOptions& options)
     services_.pointer = &pointer_;
     services_.animation = &animation_;
     services_.screen = &screen_;
+    services_.vibration = &recordedVibration_;
+    services_.device = &device_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
