@@ -26,6 +26,8 @@ struct RunOptions {
     std::filesystem::path summaryJson;
     // The seed of the game's random engine; the summary records it.
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    // The quality level chosen on the command line (0 low, 1 medium, 2 high); unset: the device's.
+    std::optional<int> quality;
 };
 
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.

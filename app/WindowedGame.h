@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ public:
         Host::InputScript script;
         bool echoLog = true;
         std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+        std::optional<int> quality;
     };
 
     struct OpenResult {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/shell/GameProcess.h"
@@ -15,6 +16,7 @@
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/device/Device.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -39,6 +41,9 @@ struct GameHostOptions {
     Platform::SceneSource* sceneSource = nullptr;
     // The content folder the scenes are loaded from; a host opens only with one or with a scene source.
     std::filesystem::path contentDir;
+    // The quality level chosen for this run (0 low, 1 medium, 2 high); unset: the game picks it from the
+    // device.
+    std::optional<int> quality;
 };
 
 class GameHost {
@@ -89,6 +94,7 @@ private:
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
+    Platform::Device device_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     Platform::Services services_;

@@ -6,6 +6,7 @@
 namespace Platform {
 
 class AnimationWorld;
+class Device;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -37,6 +38,8 @@ struct Services {
     const Screen* screen = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // The operating-system description and the quality level.
+    Device* device = nullptr;
 };
 
 } // namespace Platform

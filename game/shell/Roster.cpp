@@ -16,6 +16,9 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
+#include "game/presentation/CameraVFXSystem.h"
+#include "game/presentation/PostProcessSystem.h"
+#include "game/presentation/QualityControllerSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/SwingSystem.h"
 
@@ -35,13 +38,13 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
     RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
-    RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
-    RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
+    RosterEntry{"PostProcessSystem", RosterRuns::Update, &Make<PostProcessSystem>},            // 7
+    RosterEntry{"QualityControllerSystem", RosterRuns::None, &Make<QualityControllerSystem>},  // 8
     RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
     RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
     RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
     RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12
-    RosterEntry{"CameraVFXSystem", RosterRuns::Update, nullptr},                               // 13
+    RosterEntry{"CameraVFXSystem", RosterRuns::Update, &Make<CameraVFXSystem>},                // 13
     RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                        // 14
     RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},              // 15
     RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                       // 16
