@@ -2,6 +2,9 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/combat/ExplosionSystem.h"
+#include "game/combat/PFXApplierSystem.h"
+#include "game/combat/PFXTargetSystem.h"
 #include "game/common/AutoDisableSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
@@ -76,9 +79,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
     RosterEntry{"EnemyAttackSystem", RosterRuns::Update, nullptr},                             // 43
     RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, nullptr},                            // 44
-    RosterEntry{"PFXApplierSystem", RosterRuns::None, nullptr},                                // 45
-    RosterEntry{"PFXTargetSystem", RosterRuns::None, nullptr},                                 // 46
-    RosterEntry{"ExplosionSystem", RosterRuns::None, nullptr},                                 // 47
+    RosterEntry{"PFXApplierSystem", RosterRuns::None, &Make<PFXApplierSystem>},                // 45
+    RosterEntry{"PFXTargetSystem", RosterRuns::None, &Make<PFXTargetSystem>},                  // 46
+    RosterEntry{"ExplosionSystem", RosterRuns::None, &Make<ExplosionSystem>},                  // 47
     RosterEntry{"BuildingBuilderSystem", RosterRuns::None, nullptr},                           // 48
     RosterEntry{"UpgradeHolderSystem", RosterRuns::None, nullptr},                             // 49
     RosterEntry{"UpgradeDotPoleSpawnerSystem", RosterRuns::None, nullptr},                     // 50
