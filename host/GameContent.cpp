@@ -7,6 +7,7 @@
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
+#include "host/SaveIdCheck.h"
 #include "platform/log/Log.h"
 
 namespace Tavrilo::Host {
@@ -37,7 +38,7 @@ bool IsPlayer(const Platform::SceneObject& object) {
 }
 
 // Where a missing scene would be.
-std::string SceneFile(const std::string& name) {
+std::string MissingSceneFile(const std::string& name) {
     return "scenes/" + name + ".json";
 }
 
@@ -47,21 +48,21 @@ std::vector<Platform::ContentError> MissingCoreContent(const Platform::ContentDa
     const std::string& baseName = process.mapBase.SceneName();
     const std::string& hubName = process.mapHub.SceneName();
     std::vector<Platform::ContentError> errors;
-    if (const Platform::ContentDatabase::StoredScene* base = content.FindScene(baseName)) {
-        if (!AnyInTree(*base->holder, HasGameManager)) {
-            errors.push_back(
-                {base->file, "/objects", "no object carries a GameManager, which runs the game"});
+    if (const Platform::SceneObject* base = content.StoredScene(baseName)) {
+        const std::string file = content.SceneFile(baseName);
+        if (!AnyInTree(*base, HasGameManager)) {
+            errors.push_back({file, "/objects", "no object carries a GameManager, which runs the game"});
         }
-        if (!AnyInTree(*base->holder, IsPlayer)) {
+        if (!AnyInTree(*base, IsPlayer)) {
             errors.push_back(
-                {base->file, "/objects", "no entity carries a PlayerComponent: the game has no player"});
+                {file, "/objects", "no entity carries a PlayerComponent: the game has no player"});
         }
     } else {
         errors.push_back(
-            {SceneFile(baseName), "", "missing: every run starts in the scene \"" + baseName + "\""});
+            {MissingSceneFile(baseName), "", "missing: every run starts in the scene \"" + baseName + "\""});
     }
     if (!content.HasScene(hubName)) {
-        errors.push_back({SceneFile(hubName), "",
+        errors.push_back({MissingSceneFile(hubName), "",
                           "missing: the game manager loads the scene \"" + hubName + "\" at the start"});
     }
     return errors;
@@ -76,6 +77,8 @@ Platform::ContentLoadResult LoadGameContent(const std::filesystem::path& dir, Pl
         return result;
     }
     result.errors = MissingCoreContent(*result.content);
+    const std::vector<Platform::ContentError> sharedIds = CheckSaveIds(*result.content);
+    result.errors.insert(result.errors.end(), sharedIds.begin(), sharedIds.end());
     if (!result.errors.empty()) {
         result.content.reset();
         for (const Platform::ContentError& error : result.errors) {

@@ -20,19 +20,33 @@ const ObjectTemplate* ContentDatabase::FindTemplate(std::string_view name) const
     return it == templates_.end() ? nullptr : it->second.get();
 }
 
-const ContentDatabase::StoredScene* ContentDatabase::FindScene(std::string_view name) const {
-    const auto it = scenes_.find(name);
-    return it == scenes_.end() ? nullptr : &it->second;
-}
-
 void ContentDatabase::BuildScene(std::string_view name, Scene& scene) const {
     const auto it = scenes_.find(name);
     MORVALT_ASSERT(it != scenes_.end(), "building a scene the content does not hold (ask HasScene first)");
-    TreeCopy copy(*it->second.holder);
+    TreeCopy copy(*it->second);
     std::unique_ptr<SceneObject> holder = copy.TakeRoot();
     while (holder->ChildCount() > 0) {
         scene.AddRoot(holder->ReleaseChild(*holder->Child(0)));
     }
+}
+
+const SceneObject* ContentDatabase::StoredScene(std::string_view name) const {
+    const auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+std::string ContentDatabase::SceneFile(std::string_view name) const {
+    const auto it = sceneFiles_.find(name);
+    return it == sceneFiles_.end() ? std::string() : it->second;
+}
+
+const ContentDatabase::Place* ContentDatabase::FindPlace(const Object* authored) const {
+    const auto it = places_.find(authored);
+    return it == places_.end() ? nullptr : &it->second;
+}
+
+void ContentDatabase::AddPlace(const Object* authored, Place place) {
+    places_[authored] = std::move(place);
 }
 
 void ContentDatabase::AddAsset(std::string id, AssetEntry entry) {
@@ -47,8 +61,8 @@ void ContentDatabase::AddTemplate(std::unique_ptr<ObjectTemplate> stored) {
 }
 
 void ContentDatabase::AddScene(std::string name, std::string file, std::unique_ptr<SceneObject> holder) {
-    const bool added =
-        scenes_.emplace(std::move(name), StoredScene{std::move(file), std::move(holder)}).second;
+    sceneFiles_.emplace(name, std::move(file));
+    const bool added = scenes_.emplace(std::move(name), std::move(holder)).second;
     MORVALT_ASSERT(added, "a scene name was added twice");
 }
 

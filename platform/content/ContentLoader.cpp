@@ -1,7 +1,8 @@
-// Loading runs in four steps: read every asset, template and scene file into new objects (values are
-// stored at once, references and the records' checks queued); check that ids and names are unique;
-// resolve the queued references against the finished tree; run the queued checks. Only a tree without any
-// error is handed out.
+// Loading runs in these steps: read every asset and template file into new objects (values are stored at
+// once, references and the records' checks queued) and resolve their references, so that the templates are
+// finished; read every scene file, copying the templates its instances name; resolve the scenes'
+// references; run the queued checks, which may look at what the references point to. Ids and names are
+// checked for uniqueness as they are read. Only a tree without any error is handed out.
 #include "platform/content/ContentLoader.h"
 
 #include <deque>
@@ -20,6 +21,7 @@
 #include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/PostProfile.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
@@ -36,8 +38,17 @@ public:
     void ReadAssetFile(const std::string& file);
     void ReadTemplateFile(const std::string& file);
     void ReadSceneFile(const std::string& file);
-    // Sets the queued references, then runs the queued checks, which may look at what they point to.
-    void ResolveAndCheckAll();
+    // Sets the references queued so far (or reports them) and forgets them.
+    void ResolvePending() {
+        ResolveReferences(references_, scopes_, content_, errors);
+        references_.clear();
+    }
+    // From now on scene instances are copied from the templates read so far.
+    void FinishTemplates() { templates_.content = &content_; }
+    // Hands the places of the scenes' behaviours and instance parts to the content.
+    void KeepScenePlaces();
+    // Runs the queued checks of every record read.
+    void RunChecks();
     // Puts each file's problems together, files in reading order; problems found while listing files
     // (which have no scope) come first.
     void GroupErrorsByFile();
@@ -48,7 +59,9 @@ private:
     // Parses file into document and opens a scope for it; false (reported) when it cannot.
     bool Open(const std::string& file, json& document);
     ReadContext Context() {
-        return ReadContext{scopes_.back(), scopes_.size() - 1, errors, references_, checks_};
+        ReadContext context{scopes_.back(), scopes_.size() - 1, errors, references_, checks_};
+        context.templates = templates_.content != nullptr ? &templates_ : nullptr;
+        return context;
     }
     void ReadAsset(const json& value, const std::string& path);
     // Records that file defines name in the given table of names; false (reported) for a second one.
@@ -60,6 +73,8 @@ private:
     std::deque<FileScope> scopes_;
     std::vector<PendingReference> references_;
     std::vector<PendingCheck> checks_;
+    TemplateSources templates_;
+    std::vector<std::size_t> sceneScopes_;
     std::map<std::string, std::string, std::less<>> assetFiles_;
     std::map<std::string, std::string, std::less<>> templateFiles_;
     std::map<std::string, std::string, std::less<>> sceneFiles_;
@@ -86,7 +101,7 @@ bool TreeReading::Open(const std::string& file, json& document) {
         return false;
     }
     document = std::move(parsed.value);
-    scopes_.push_back(FileScope{file, {}, {}});
+    scopes_.push_back(FileScope{file, {}, {}, {}});
     return true;
 }
 
@@ -159,6 +174,7 @@ void TreeReading::ReadTemplateFile(const std::string& file) {
     context.scope.roots.push_back(root.get());
     const std::string name = std::filesystem::path(file).stem().string();
     if (Claim(templateFiles_, name, file, "")) {
+        templates_.scopes.emplace(name, &context.scope);
         content_.AddTemplate(std::make_unique<ObjectTemplate>(name, std::move(root)));
     } else {
         discardedTrees_.push_back(std::move(root));
@@ -171,6 +187,7 @@ void TreeReading::ReadSceneFile(const std::string& file) {
         return;
     }
     ReadContext context = Context();
+    sceneScopes_.push_back(context.scopeIndex);
     auto holder = std::make_unique<SceneObject>("scene");
     const auto readRoots = [&](FieldVisitor&) {
         const auto objects = document.find("objects");
@@ -199,8 +216,16 @@ void TreeReading::ReadSceneFile(const std::string& file) {
     }
 }
 
-void TreeReading::ResolveAndCheckAll() {
-    ResolveReferences(references_, scopes_, content_, errors);
+void TreeReading::KeepScenePlaces() {
+    for (const std::size_t index : sceneScopes_) {
+        FileScope& scope = scopes_[index];
+        for (auto& [object, jsonPath] : scope.places) {
+            content_.AddPlace(object, {scope.file, std::move(jsonPath)});
+        }
+    }
+}
+
+void TreeReading::RunChecks() {
     for (const PendingCheck& pending : checks_) {
         FieldIssues issues;
         pending.check.Run(issues);
@@ -235,6 +260,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationClip>();
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
+    AssetTypeRegistry::Register<PostProfile>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);
@@ -247,10 +273,14 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
         for (const std::string& file : root.JsonFilesIn("templates", reading.errors)) {
             reading.ReadTemplateFile(file);
         }
+        reading.ResolvePending();
+        reading.FinishTemplates();
         for (const std::string& file : root.JsonFilesIn("scenes", reading.errors)) {
             reading.ReadSceneFile(file);
         }
-        reading.ResolveAndCheckAll();
+        reading.ResolvePending();
+        reading.RunChecks();
+        reading.KeepScenePlaces();
         reading.GroupErrorsByFile();
     }
     result.errors = std::move(reading.errors);

@@ -5,9 +5,10 @@
 //    "children": [{"name": "Hand", ...}]}
 // "name" is required; the rest default to layer 0, active, the identity pose. "rotation" is Euler degrees
 // (applied z, then x, then y, as Quat::Euler). Behaviours are created by "type" through the behaviour
-// registry and their fields read through their Visit. The layer lies within 0..31, objects nest at most
-// MAX_OBJECT_DEPTH deep, and every object's position, seen from the file's roots, lies within
-// MAX_WORLD_COORDINATE of the origin.
+// registry and their fields read through their Visit. An object with a "template" member is an instance of
+// that template (TemplateInstanceReader.h). The layer lies within 0..31, objects nest at most
+// MAX_OBJECT_DEPTH deep, and every object's position, seen from the file's roots (an instance's parts
+// included), lies within MAX_WORLD_COORDINATE of the origin.
 #pragma once
 
 #include <memory>

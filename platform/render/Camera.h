@@ -28,7 +28,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 500.0f;
     Color clearColor{0.53f, 0.74f, 0.90f, 1.0f};
-    // The main camera is the first active camera with this flag.
+    // The main camera is the first switched-on camera with this flag.
     bool isMain = true;
 
     template <class V> void Visit(V& v) {
@@ -42,7 +42,8 @@ public:
     // the near one.
     void Validate(FieldIssues& issues);
 
-    // The first active, enabled camera flagged main in the loaded scenes, or null.
+    // The first active, enabled camera flagged main, in the order cameras were switched on, or null. Reads
+    // the scenes' list of cameras (no scene walk), so the frame loop may ask every step.
     static Camera* Main(const SceneManager& scenes);
 
     void SetPixelSize(int width, int height);
