@@ -173,3 +173,24 @@ TEST(ContentLimits, ObjectsStayWithinTheMapSizeThroughTheirParents) {
         {"templates/edge.json", R"({"name": "T", "position": [-10000, 10000, 0]})", {}},
     });
 }
+
+// An instance's overrides are checked as the template's own fields are, and its parts are placed through it.
+TEST(ContentLimits, TemplateInstancesAreCheckedWithTheirOverridesAndPlacement) {
+    ContentProbe::RegisterProbeTypes();
+    Platform::RegisterPlatformBehaviours();
+    ContentTree tree;
+    tree.WithFile("templates/ball.json", R"({"name": "Ball", "behaviours": [{"type": "SphereCollider"}],
+                                             "children": [{"name": "far_part", "position": [0, 0, 3000]}]})")
+        .WithFile("scenes/bad.json", R"({"objects": [
+            {"name": "A", "template": "ball", "set": {"SphereCollider": {"radius": -1}}},
+            {"name": "B", "template": "ball", "layer": 40},
+            {"name": "C", "template": "ball", "position": [0, 0, 8000]}]})");
+    const ContentLoadResult result = ContentLoader::Load(ContentRoot(tree.Root()));
+    EXPECT_EQ(
+        Messages(result),
+        (std::vector<std::string>{
+            "scenes/bad.json: /objects/1/layer: must lie within 0..31",
+            "scenes/bad.json: /objects/2/position: places a part of the instance at (0, 0, 11000), beyond "
+            "10000 world units from the origin",
+            "scenes/bad.json: /objects/0/set/SphereCollider/radius: must not be negative"}));
+}
