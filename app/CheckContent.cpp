@@ -32,35 +32,11 @@ std::optional<fs::path> ContentNear(fs::path dir) {
     return std::nullopt;
 }
 
-struct Arguments {
-    std::optional<fs::path> dir;
-    std::string_view error;
-};
-
-Arguments Parse(std::span<const std::string_view> args) {
-    Arguments parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--content-dir") {
-            if (i + 1 == args.size()) {
-                return {std::nullopt, "--content-dir needs a folder"};
-            }
-            parsed.dir = parsed.dir.value_or(fs::path(args[++i]));
-        } else if (args[i].starts_with("-")) {
-            return {std::nullopt, "unknown option"};
-        } else if (!parsed.dir) {
-            parsed.dir = fs::path(args[i]);
-        } else {
-            return {std::nullopt, "one content folder at most"};
-        }
-    }
-    return parsed;
-}
-
 } // namespace
 
-std::optional<fs::path> ResolveContentDir(std::span<const std::string_view> args) {
-    if (const Arguments parsed = Parse(args); parsed.dir) {
-        return parsed.dir;
+std::optional<fs::path> ResolveContentDir(const std::optional<fs::path>& given) {
+    if (given) {
+        return given;
     }
     if (const char* env = std::getenv("TAVRILO_CONTENT_DIR"); env != nullptr && *env != '\0') {
         return fs::path(env);
@@ -68,13 +44,8 @@ std::optional<fs::path> ResolveContentDir(std::span<const std::string_view> args
     return ContentNear(ExecutableDir());
 }
 
-int CheckContent(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    if (const Arguments parsed = Parse(args); !parsed.error.empty()) {
-        err << "tavrilo check-content: " << parsed.error
-            << "\nusage: tavrilo check-content [DIR] [--content-dir DIR]\n";
-        return 2;
-    }
-    const std::optional<fs::path> dir = ResolveContentDir(args);
+int CheckContent(const std::optional<fs::path>& given, std::ostream& out, std::ostream& err) {
+    const std::optional<fs::path> dir = ResolveContentDir(given);
     if (!dir) {
         err << "tavrilo check-content: no content folder found; pass DIR or --content-dir DIR, or set "
                "TAVRILO_CONTENT_DIR\n";

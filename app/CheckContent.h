@@ -7,16 +7,14 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <span>
-#include <string_view>
 
 namespace Tavrilo::App {
 
-// The content folder chosen by the rules above from the command's arguments (after "check-content");
-// none when no rule finds one.
-std::optional<std::filesystem::path> ResolveContentDir(std::span<const std::string_view> args);
+// The content folder chosen by the rules above: given (DIR or --content-dir) when there is one, else the
+// environment's, else the nearest; none when no rule finds one.
+std::optional<std::filesystem::path> ResolveContentDir(const std::optional<std::filesystem::path>& given);
 
-// Runs the command; returns the exit code: 0 clean, 1 problems found, 2 bad usage or no content folder.
-int CheckContent(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// Checks the tree the rules choose; returns the exit code: 0 clean, 1 problems found, 2 no content folder.
+int CheckContent(const std::optional<std::filesystem::path>& given, std::ostream& out, std::ostream& err);
 
 } // namespace Tavrilo::App

@@ -1,28 +1,24 @@
 #include "app/HeadlessRun.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
 #include "app/CheckContent.h"
-#include "app/GameHost.h"
-#include "app/InputScript.h"
 #include "app/RunSummary.h"
-#include "app/ScriptedPointer.h"
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
 
 namespace Tavrilo::App {
 
+using Host::GameHost;
+using Host::GameHostOptions;
+using Host::InputScript;
+using Host::InputScriptResult;
+using Host::LoadInputScript;
+using Host::ScriptedPointer;
+
 namespace {
-
-constexpr const char* USAGE =
-    "tavrilo run --headless [--frames N | --seconds S] [--frame-time F] "
-    "[--data-dir DIR] [--content-dir DIR] [--input FILE] [--trace-events] [--summary-json FILE]";
-
-template <class T> bool ParseNumber(const std::string& text, T& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 
 // Prints "<frame> <field name>" for every raised bus field.
 class TracePrinter {
@@ -51,64 +47,6 @@ private:
 
 } // namespace
 
-RunArguments ParseRunArguments(const std::vector<std::string>& args) {
-    RunArguments result;
-    RunOptions& o = result.options;
-    auto fail = [&](std::string why) {
-        result.error = std::move(why) + "\nusage: " + USAGE;
-        return result;
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--trace-events") {
-            o.traceEvents = true;
-        } else if (!hasValue) {
-            return fail(arg == "--frames" || arg == "--seconds" || arg == "--frame-time" ||
-                                arg == "--data-dir" || arg == "--content-dir" || arg == "--input" ||
-                                arg == "--summary-json"
-                            ? arg + " needs a value"
-                            : "unknown argument " + arg);
-        } else if (arg == "--frames") {
-            long frames = 0;
-            if (!ParseNumber(args[++i], frames) || frames < 0) {
-                return fail("--frames needs a whole number of frames, 0 or more");
-            }
-            o.frames = frames;
-        } else if (arg == "--seconds") {
-            double seconds = 0.0;
-            if (!ParseNumber(args[++i], seconds) || !(seconds >= 0.0)) {
-                return fail("--seconds needs a number of seconds, 0 or more");
-            }
-            o.seconds = seconds;
-        } else if (arg == "--frame-time") {
-            if (!ParseNumber(args[++i], o.frameTime) || !(o.frameTime > 0.0f) ||
-                !std::isfinite(o.frameTime)) {
-                return fail("--frame-time needs a number of seconds above 0");
-            }
-        } else if (arg == "--content-dir") {
-            o.contentDir = args[++i];
-        } else if (arg == "--data-dir") {
-            o.dataDir = args[++i];
-        } else if (arg == "--input") {
-            o.inputFile = args[++i];
-        } else if (arg == "--summary-json") {
-            o.summaryJson = args[++i];
-        } else {
-            return fail("unknown argument " + arg);
-        }
-    }
-    if (o.frames && o.seconds) {
-        return fail("give --frames or --seconds, not both");
-    }
-    if (!o.headless) {
-        return fail("this build runs the game headless only: add --headless");
-    }
-    return result;
-}
-
 long FramesToRun(const RunOptions& options) {
     if (options.frames) {
         return *options.frames;
@@ -132,8 +70,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     GameHostOptions hostOptions;
     hostOptions.dataDir = options.dataDir;
+    hostOptions.seed = options.seed;
     hostOptions.contentDir = options.contentDir.empty()
-                                 ? ResolveContentDir({}).value_or(std::filesystem::path())
+                                 ? ResolveContentDir(std::nullopt).value_or(std::filesystem::path())
                                  : options.contentDir;
     GameHost::OpenResult opened = GameHost::Open(hostOptions);
     if (!opened.host) {
@@ -150,7 +89,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (!script.events.empty()) {
         pointer.emplace(std::move(script), host.pointer());
         host.runtime().SetHooks(
-            {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }, {}});
+            {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }});
     }
     host.StartGame();
     const long frames = FramesToRun(options);

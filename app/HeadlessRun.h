@@ -1,39 +1,32 @@
 // `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
 // seconds of game time, with an optional input script, a trace of every raised bus field on standard
-// output ("<frame> <field name>") and a JSON summary. The same arguments give the same trace and summary.
+// output ("<frame> <field name>") and a JSON summary. The same arguments (the seed among them) give the
+// same trace and summary.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <string>
-#include <vector>
+
+#include "platform/time/Random.h"
 
 namespace Tavrilo::App {
 
 struct RunOptions {
-    bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     // Seconds of game time per frame.
     float frameTime = 1.0f / 60.0f;
     std::filesystem::path dataDir;
-    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/ folder, else the scenes
-    // built in code.
+    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/ folder. The run needs one.
     std::filesystem::path contentDir;
     std::filesystem::path inputFile;
     bool traceEvents = false;
     std::filesystem::path summaryJson;
+    // The seed of the game's random engine; the summary records it.
+    std::uint64_t seed = Platform::Random::DEFAULT_SEED;
 };
-
-struct RunArguments {
-    RunOptions options;
-    // Why the arguments were refused; empty when they were read.
-    std::string error;
-};
-
-// Reads the arguments after "run".
-RunArguments ParseRunArguments(const std::vector<std::string>& args);
 
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.
 long FramesToRun(const RunOptions& options);

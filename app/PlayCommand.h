@@ -1,17 +1,35 @@
-// `tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR]`: the game in a
-// window, the mouse standing in for the finger (and an input script, when given, beside it). With
-// --screenshot the window stays hidden, N frames (default 30) are drawn with a fixed 1/60 s step, and the
-// last one is written as a PNG (this works without a display too, through SDL's offscreen driver).
-// Without a display, plain play says so and how to run without one.
+// `tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR] [--seed N]`: the game
+// in a window (app/WindowedGame.h), the mouse standing in for the finger and an input script, when given,
+// beside it (in the reference screen units headless runs use). With --screenshot the window stays hidden,
+// N frames (default 30) are drawn with a fixed 1/60 s step, and the last one is written as a PNG (this
+// works without a display too, through SDL's offscreen driver). Without a display, plain play says so and
+// how to run without one.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
-#include <span>
-#include <string_view>
+#include <string>
+
+#include "platform/time/Random.h"
 
 namespace Tavrilo::App {
 
-// args are the words after "play"; returns the process exit code.
-int Play(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+struct PlayOptions {
+    static constexpr int DEFAULT_SCREENSHOT_FRAMES = 30;
+
+    std::optional<std::string> screenshot;
+    // Frames drawn before the screenshot, 1 or more.
+    int frames = DEFAULT_SCREENSHOT_FRAMES;
+    // An input script played into the pointer beside the mouse.
+    std::optional<std::string> inputFile;
+    std::string dataDir;
+    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/.
+    std::string contentDir;
+    std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+};
+
+// Plays; returns the process exit code.
+int Play(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace Tavrilo::App

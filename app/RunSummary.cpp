@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameHost.h"
 #include "framework/ecs/ECSDefinition.h"
 #include "framework/ecs/Entity.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/GameTypes.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
+#include "host/GameHost.h"
 
 namespace Tavrilo::App {
 
@@ -34,6 +34,7 @@ std::vector<std::pair<std::string, std::int32_t>> PoolCopies(const Kelbrin::Pool
 
 RunSummary SummarizeRun(GameHost& host) {
     RunSummary summary;
+    summary.seed = host.seed();
     summary.frames = host.runtime().FrameNumber();
     summary.gameTime = host.services().time->FrameClock();
     for (int i = 0; i < host.scenes().LoadedCount(); ++i) {
@@ -67,6 +68,7 @@ RunSummary SummarizeRun(GameHost& host) {
 
 std::string SummaryJson(const RunSummary& summary) {
     nlohmann::ordered_json json;
+    json["seed"] = summary.seed;
     json["frames"] = summary.frames;
     json["gameTime"] = summary.gameTime;
     json["scenes"] = summary.scenes;

@@ -1,6 +1,6 @@
-// What a run ends with, for `--summary-json` and the closing line: frames, game time, the loaded scenes,
-// members per group, pooled copies per template, the player's position once there is a player, and the
-// size of the stored save document.
+// What a run ends with, for `--summary-json` and the closing line: the seed, frames, game time, the loaded
+// scenes, members per group, pooled copies per template, the player's position once there is a player, and
+// the size of the stored save document.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,17 @@
 
 #include "platform/math/Vec3.h"
 
+namespace Tavrilo::Host {
+class GameHost;
+}
+
 namespace Tavrilo::App {
 
-class GameHost;
+using Host::GameHost;
 
 struct RunSummary {
+    // The seed the run's random engine started from.
+    std::uint64_t seed = 0;
     std::uint64_t frames = 0;
     double gameTime = 0.0;
     std::vector<std::string> scenes;
@@ -30,8 +36,8 @@ struct RunSummary {
 
 RunSummary SummarizeRun(GameHost& host);
 
-// {"frames": .., "gameTime": .., "scenes": [..], "groups": {..}, "pools": {..}, "player": {"position": [..]}}
-// with "player" only when there is one.
+// {"seed": .., "frames": .., "gameTime": .., "scenes": [..], "groups": {..}, "pools": {..}, "player":
+// {"position": [..]}} with "player" only when there is one.
 std::string SummaryJson(const RunSummary& summary);
 
 } // namespace Tavrilo::App

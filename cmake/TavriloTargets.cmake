@@ -1,7 +1,7 @@
 # One helper per target kind. Our own targets get C++20 without extensions and warnings as errors;
 # third-party headers come in through imported targets, which CMake marks as system headers.
 
-set(TAVRILO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Werror)
+set(TAVRILO_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
 
 include(TavriloBuildSpeed)
 
@@ -32,17 +32,21 @@ function(tavrilo_add_executable name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
 endfunction()
 
-# tavrilo_add_test(<name> SOURCES ... [DEPS ...] [WRAPPER cmd...] [TEST_PROPERTIES ...]): one GoogleTest
-# executable, its cases discovered by ctest. Discovery runs before each test (PRE_TEST) so that cross builds
-# discover through the emulator at test time. WRAPPER runs discovery and tests through a command (for
-# example a virtual display); TEST_PROPERTIES are added to every discovered case.
+# tavrilo_add_test(<name> SOURCES ... [DEPS ...] [WRAPPER cmd...] [TEST_PROPERTIES ...] [NO_PCH]): one
+# GoogleTest executable, its cases discovered by ctest. Discovery runs before each test (PRE_TEST) so that
+# cross builds discover through the emulator at test time. WRAPPER runs discovery and tests through a
+# command (for example a virtual display); TEST_PROPERTIES are added to every discovered case. NO_PCH
+# leaves out the shared precompiled GoogleTest header, for a program whose dependencies bring compile flags
+# of their own.
 function(tavrilo_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;WRAPPER;TEST_PROPERTIES" ${ARGN})
+    cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;DEPS;WRAPPER;TEST_PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     _tavrilo_common(${name})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    _tavrilo_test_pch(${name})
+    if(NOT ARG_NO_PCH)
+        _tavrilo_test_pch(${name})
+    endif()
     if(ARG_WRAPPER)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${ARG_WRAPPER}")
     endif()

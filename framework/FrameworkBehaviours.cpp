@@ -2,7 +2,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "framework/systems/MasterSystem.h"
-#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace Kelbrin {
 

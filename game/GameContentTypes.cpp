@@ -2,13 +2,15 @@
 
 #include "framework/FrameworkBehaviours.h"
 #include "game/GameTypes.h"
-#include "game/player/InputBroadcasterComponent.h"
-#include "game/player/SwipeToMoveCanvas.h"
-#include "game/player/TutorialArrow.h"
-#include "game/shell/ShellBehaviours.h"
-#include "game/swing/SwingModel.h"
+#include "game/combat/CombatRegistration.h"
+#include "game/common/CommonRegistration.h"
+#include "game/economy/EconomyRegistration.h"
+#include "game/player/PlayerRegistration.h"
+#include "game/presentation/PresentationRegistration.h"
+#include "game/progression/ProgressionRegistration.h"
+#include "game/shell/ShellRegistration.h"
+#include "game/swing/SwingRegistration.h"
 #include "platform/PlatformBehaviours.h"
-#include "platform/reflect/BehaviourRegistry.h"
 
 namespace Tavrilo {
 
@@ -16,11 +18,15 @@ void RegisterGameContentTypes() {
     InitComponentRegistry();
     Platform::RegisterPlatformBehaviours();
     Kelbrin::RegisterFrameworkBehaviours();
-    Platform::BehaviourRegistry::Register<InputBroadcasterComponent>();
-    Platform::BehaviourRegistry::Register<SwipeToMoveCanvas>();
-    Platform::BehaviourRegistry::Register<TutorialArrow>();
-    RegisterShellBehaviours();
-    Platform::BehaviourRegistry::Register<SwingModel>();
+    // Bottom to top: the shared glue, each subsystem, then the composition.
+    RegisterCommonTypes();
+    RegisterPlayerTypes();
+    RegisterSwingTypes();
+    RegisterCombatTypes();
+    RegisterEconomyTypes();
+    RegisterProgressionTypes();
+    RegisterPresentationTypes();
+    RegisterShellTypes();
 }
 
 } // namespace Tavrilo

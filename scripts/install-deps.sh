@@ -7,7 +7,7 @@ set -euo pipefail
 native=(
     cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev libsqlite3-dev libbullet-dev librecast-dev
+    nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev librecast-dev
     libsdl2-dev libgles-dev libegl-dev libimgui-dev libstb-dev fonts-dejavu-core
     xvfb xauth
 )

@@ -1,5 +1,7 @@
-// Assertions for our own bugs: on in debug, asan and test builds, compiled out of release builds unless
-// MORVALT_ASSERTS is defined. The message names the likely mistake.
+// The one assert mechanism for our own bugs; each layer's prefixed macro (KELBRIN_ASSERT) is an alias of
+// it. On wherever NDEBUG is not defined or MORVALT_ASSERTS is: the build defines MORVALT_ASSERTS in every
+// build type that builds the tests (the TAVRILO_ASSERTS option), so release test builds check too. The
+// message names the likely mistake.
 #pragma once
 
 namespace Morvalt::EngineUti {

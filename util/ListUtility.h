@@ -1,33 +1,38 @@
-// List helpers the systems call: shuffle in place, a random element, the first match.
+// List helpers the systems call: shuffle in place, a random element, the first match. The random helpers
+// draw from the generator they are handed (a fresh one from the platform's seeded engine,
+// `services->random->NewGenerator()`), never from a source of their own, so seeded runs repeat.
 #pragma once
 
-#include <functional>
+#include <concepts>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "util/FreshRandom.h"
-
 namespace Morvalt::GenericUti::ListUtility {
 
-// Fisher-Yates from the end with a fresh generator.
-template <class T> void Shuffle(std::vector<T>& list) {
-    FreshGenerator generator = MakeFreshGenerator();
+// A source of uniform indices: Next(n) is a whole number in [0, n).
+template <class G>
+concept IndexGenerator = requires(G& generator, int n) {
+    { generator.Next(n) } -> std::convertible_to<int>;
+};
+
+// Fisher-Yates from the end: while n > 1, draw k in [0, n), lower n by one and swap the elements at k and n.
+template <class T, IndexGenerator Generator> void Shuffle(std::vector<T>& list, Generator&& generator) {
     int n = static_cast<int>(list.size());
     while (n > 1) {
-        const int k = NextIndex(generator, n);
+        const int k = generator.Next(n);
         n -= 1;
         std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
     }
 }
 
-// A uniformly chosen element from a fresh generator, or none for an empty list.
-template <class T> std::optional<T> GetRandom(const std::vector<T>& list) {
+// A uniformly chosen element, or none for an empty list (which draws nothing).
+template <class T, IndexGenerator Generator>
+std::optional<T> GetRandom(const std::vector<T>& list, Generator&& generator) {
     if (list.empty()) {
         return std::nullopt;
     }
-    FreshGenerator generator = MakeFreshGenerator();
-    return list[static_cast<std::size_t>(NextIndex(generator, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(generator.Next(static_cast<int>(list.size())))];
 }
 
 // The first element for which predicate holds, stored in result; result is reset when none does.

@@ -1,10 +1,10 @@
 #include "framework/ecs/ECSDefinition.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentChunk.h"
+#include "util/Assert.h"
 
 namespace Kelbrin {
 
@@ -61,13 +61,11 @@ std::unique_ptr<ComponentChunk> ECSDefinition::CreateChunk(std::int32_t slot) {
 
 void ECSDefinition::FailUnregistered(const char* what) {
     // Asking for a type the registry does not know is a programming error in every build type: there is
-    // no default id to carry on with.
-    std::fprintf(stderr,
-                 "ECSDefinition: %s is not registered (missing from the type lists given to Init, "
-                 "or Init has not run)\n",
-                 what);
-    std::fflush(stderr);
-    std::abort();
+    // no default id to carry on with, so this reports through the assert path even where asserts are off.
+    const std::string message = std::string(what) +
+                                " is not registered (missing from the type lists given to Init, or Init "
+                                "has not run)";
+    Morvalt::EngineUti::AssertFailed("ECSDefinition knows the type", message.c_str(), __FILE__, __LINE__);
 }
 
 } // namespace Kelbrin

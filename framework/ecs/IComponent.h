@@ -11,8 +11,8 @@
 #include "framework/ecs/ComponentPool.h"
 #include "framework/ecs/ECSDefinition.h"
 #include "platform/reflect/FieldVisitor.h"
+#include "platform/reflect/Handle.h"
 #include "platform/reflect/ReferenceMap.h"
-#include "platform/scene/Handle.h"
 
 namespace Kelbrin {
 

@@ -1,9 +1,11 @@
 // The event bus: one named slot per cross-system event, all empty at construction. Systems attach their
-// handlers in SetupEvents, in roster order, and raise slots to talk to one another; nothing unsubscribes.
+// handlers in SetupEvents, in roster order, and raise slots to talk to one another. Nothing unsubscribes,
+// except that the master system detaches a system it removes.
 // The fields, their order and their signatures come from GameEventFields.inl.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "framework/event/GameEventTypes.h"
 #include "framework/event/Notification.h"
@@ -36,16 +38,28 @@ public:
     void SetRaiseTrace(RaiseMonitor::TraceObserver observer) {
         monitor_.SetTraceObserver(observer);
     }
+    // The same with the raise's arguments (see RaiseArguments); replaces a raise trace, and the other way
+    // round.
+    void SetRaiseObserver(RaiseMonitor::RaiseObserver observer) {
+        monitor_.SetRaiseObserver(observer);
+    }
     void ClearRaiseTrace() {
-        monitor_.ClearTraceObserver();
+        monitor_.ClearObserver();
     }
     bool HasRaiseTrace() const {
-        return monitor_.HasTraceObserver();
+        return monitor_.HasObserver();
     }
 
     // Raises of this bus in progress; back to zero at every frame boundary.
     std::int32_t RaiseDepth() const {
         return monitor_.Depth();
+    }
+
+    // Makes every handler bound to a member function of the object inert in every field, a raise in progress
+    // included (a removed system).
+    template <class C> void Detach(const C* instance) {
+        auto detach = [instance](std::string_view, auto& slot) { slot.Detach(instance); };
+        Visit(detach);
     }
 
     // Calls v("FieldName", slot) for every field, in bus order (recorders, inspection).

@@ -1,7 +1,8 @@
 // Every type the bus fields name, declared as little as possible so that the bus is complete without the
 // game: the framework may not include game headers. Objects are passed by reference or returned by
 // pointer, so a declaration is enough; enumerations passed by value are opaque with their fixed 32-bit
-// underlying type, and the Part that owns each one adds its enumerators to the same declaration.
+// underlying type, and the subsystem that owns each one defines its enumerators on the same declaration.
+// Beside each declaration is the folder of the layer or subsystem that owns the type.
 #pragma once
 
 #include <cstdint>
@@ -14,17 +15,17 @@
 #include "platform/math/Vec3.h"
 
 namespace Platform {
-class SceneObject;
-class MeshRenderer;
+class SceneObject;  // platform/scene
+class MeshRenderer; // platform/render
 // The screen layout rectangle of an interface element.
-class RectTransform;
+class RectTransform; // platform/ui
 } // namespace Platform
 
 namespace Kelbrin {
 
-class Entity;
-class EntityComponent;
-// The kinds of haptic pulse.
+class Entity;          // framework/ecs
+class EntityComponent; // framework/ecs
+// The kinds of haptic pulse, owned by the framework's haptics system.
 enum class HapticsType : std::int32_t;
 // A callback handed along with an event (an end or release notice); an empty one is absent.
 using Callback = std::function<void()>;
@@ -34,79 +35,79 @@ using Callback = std::function<void()>;
 namespace Tavrilo {
 
 // Components.
-class BranchActivatorComponent;
-class BuildingBuilderComponent;
-class CloseAttackComponent;
-class CloseAttackWeaponSwapperComponent;
-class EnemyAnimationComponent;
-class EnemyAttackComponent;
-class EnemyMoveComponent;
-class EnemySpawnerComponent;
-class ExplosionComponent;
-class GrabbableComponent;
-class HealthBarComponent;
-class HealthComponent;
-class MoveComponent;
-class PFXApplierComponent;
-class PFXTargetComponent;
-class PlayerAnimationComponent;
-class PlayerComponent;
-class PlayerDataComponent;
-class PlayerSkinSwapperComponent;
-class PopUpPanelComponent;
-class PopUpPanelComponent_Special;
-class ResCollectorComponent;
-class ResConverterComponent;
-class ResCountPanelComponent;
-class ResDotPoleComponent;
-class ResDropComponent;
-class ResObjComponent;
-class ResTransactorComponent;
-class ResurrectorComponent;
-class StaticDotPoleComponent;
-class StaticDotPoleShowerComponent;
-class SwingComponent;
-class SwingGrabComponent;
-class SwingObjectCoilComponent;
-class SwingThrowComponent;
-class UpgradeDotPoleComponent;
-class UpgradeDotPoleShowerComponent;
+class BranchActivatorComponent;          // game/progression
+class BuildingBuilderComponent;          // game/progression
+class CloseAttackComponent;              // game/combat
+class CloseAttackWeaponSwapperComponent; // game/combat
+class EnemyAnimationComponent;           // game/combat
+class EnemyAttackComponent;              // game/combat
+class EnemyMoveComponent;                // game/combat
+class EnemySpawnerComponent;             // game/combat
+class ExplosionComponent;                // game/combat
+class GrabbableComponent;                // game/swing
+class HealthBarComponent;                // game/presentation
+class HealthComponent;                   // game/combat
+class MoveComponent;                     // game/player
+class PFXApplierComponent;               // game/combat
+class PFXTargetComponent;                // game/combat
+class PlayerAnimationComponent;          // game/player
+class PlayerComponent;                   // game/player
+class PlayerDataComponent;               // game/player
+class PlayerSkinSwapperComponent;        // game/player
+class PopUpPanelComponent;               // game/presentation
+class PopUpPanelComponent_Special;       // game/presentation
+class ResCollectorComponent;             // game/economy
+class ResConverterComponent;             // game/economy
+class ResCountPanelComponent;            // game/economy
+class ResDotPoleComponent;               // game/economy
+class ResDropComponent;                  // game/economy
+class ResObjComponent;                   // game/economy
+class ResTransactorComponent;            // game/economy
+class ResurrectorComponent;              // game/combat
+class StaticDotPoleComponent;            // game/economy
+class StaticDotPoleShowerComponent;      // game/economy
+class SwingComponent;                    // game/swing
+class SwingGrabComponent;                // game/swing
+class SwingObjectCoilComponent;          // game/swing
+class SwingThrowComponent;               // game/swing
+class UpgradeDotPoleComponent;           // game/progression
+class UpgradeDotPoleShowerComponent;     // game/progression
 
 // Authored data assets, compared by identity.
-class BuildingTag;
-class Map;
-class PlayerSkin;
-class ResItem;
-class ResObjID;
-class Upgrade;
+class BuildingTag; // game/progression
+class Map;         // game/common
+class PlayerSkin;  // game/player
+class ResItem;     // game/economy
+class ResObjID;    // game/economy
+class Upgrade;     // game/progression
 
 // An (item, count) pair of the economy.
-struct ResCount;
+struct ResCount; // game/economy
 
 // Parameter records of the serving systems, at namespace scope so that they can be declared here; each
 // system aliases its record under the nested name it is known by.
 // BuildingBuilderSystem::GetBuildingParameters
-struct GetBuildingParameters;
+struct GetBuildingParameters; // game/progression
 // PFXTargetSystem::SpawnParamaters
-struct PFXTargetSpawnParamaters;
+struct PFXTargetSpawnParamaters; // game/combat
 // PopUpUISystem::PopUpParameter and PopUpUISystem::PopUpParameter_Special
-struct PopUpParameter;
-struct PopUpParameter_Special;
+struct PopUpParameter;         // game/presentation
+struct PopUpParameter_Special; // game/presentation
 // QuestUISystem::QuestUIData
-struct QuestUIData;
+struct QuestUIData; // game/progression
 // ResDotPoleSystem::ResDotPoleData
-struct ResDotPoleData;
+struct ResDotPoleData; // game/economy
 // ResObjSystem::GetResObjParameters
-struct GetResObjParameters;
+struct GetResObjParameters; // game/economy
 // StaticDotPoleSystem::StaticDotPoleData
-struct StaticDotPoleData;
+struct StaticDotPoleData; // game/economy
 // UpgradeDotPoleSystem::SpawnParameter
-struct UpgradeDotPoleSpawnParameter;
+struct UpgradeDotPoleSpawnParameter; // game/progression
 
 // Enumerations nested in components, likewise aliased by them.
 // BranchActivatorComponent::FutureActiveState
-enum class BranchActivatorFutureActiveState : std::int32_t;
+enum class BranchActivatorFutureActiveState : std::int32_t; // game/progression
 // QualityControllerComponent::Quality
-enum class QualityControllerQuality : std::int32_t;
+enum class QualityControllerQuality : std::int32_t; // game/presentation
 
 } // namespace Tavrilo

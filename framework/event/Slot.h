@@ -9,6 +9,8 @@
 // - publishing replaces the handlers from the next raise on: the new handler is appended and the live
 //   list starts there, while a raise in progress finishes the list it began with; replaced handlers and
 //   their callables stay in the slot (one of them may be the caller), so nothing dangles;
+// - detaching an object empties its handlers where they stand: a raise in progress skips them from then on
+//   and the others keep their places, so nothing is skipped or called twice;
 // - no allocation per raise or per handler call: attaching a callable allocates once, at attach.
 #pragma once
 
@@ -39,35 +41,69 @@ public:
 
     std::string_view FieldName() const { return fieldName_; }
 
-    // Appends a member function handler: slot.Attach<&System::OnX>(this). The instance must outlive the slot.
+    // Appends a member function handler: slot.Attach<&System::OnX>(this). The instance must outlive the slot
+    // or be detached first.
     template <auto Member, class C> void Attach(C* instance) {
-        handlers_.push_back(Handler::template Bind<Member>(instance));
+        handlers_.push_back({Handler::template Bind<Member>(instance), OwnerOf(instance)});
     }
     // Appends any callable; the slot keeps a copy of it alive.
-    template <class F> void Attach(F&& callable) { handlers_.push_back(Own(std::forward<F>(callable))); }
+    template <class F> void Attach(F&& callable) {
+        handlers_.push_back({Own(std::forward<F>(callable)), nullptr});
+    }
     // Replaces every handler by this one.
     template <auto Member, class C> void Publish(C* instance) {
-        Replace(Handler::template Bind<Member>(instance));
+        Replace({Handler::template Bind<Member>(instance), OwnerOf(instance)});
     }
-    template <class F> void Publish(F&& callable) { Replace(Own(std::forward<F>(callable))); }
+    template <class F> void Publish(F&& callable) { Replace({Own(std::forward<F>(callable)), nullptr}); }
+
+    // Makes every handler bound to a member function of the object inert, a raise in progress included;
+    // handlers bound to callables are kept (the slot cannot see what they capture).
+    template <class C> void Detach(const C* instance) {
+        const void* owner = OwnerOf(instance);
+        for (std::size_t i = 0; i < handlers_.size(); ++i) {
+            Entry& entry = handlers_[i];
+            if (entry.owner == owner && entry.handler) {
+                entry.handler = Handler{};
+                detachedLive_ += i >= firstLive_ ? 1 : 0;
+            }
+        }
+    }
 
     // Handlers the next raise calls.
-    std::size_t HandlerCount() const { return handlers_.size() - firstLive_; }
+    std::size_t HandlerCount() const { return handlers_.size() - firstLive_ - detachedLive_; }
     bool IsEmpty() const { return HandlerCount() == 0; }
 
 protected:
-    // One raise: tells the monitor, then calls call(handler) for each handler of the list as it was.
-    template <class Call> void ForEachHandler(Call&& call) const {
-        const RaiseMonitor::Scope raise(monitor_, fieldName_);
+    // One raise with these arguments: tells the monitor, then calls call(handler) for each handler of the
+    // list as it was.
+    template <class Call>
+    void ForEachHandler(Call&& call, const std::remove_reference_t<Args>&... args) const {
+        const RaiseMonitor::Scope raise(monitor_, fieldName_, RaiseMonitor::Declared<Args...>{}, args...);
         const std::size_t end = handlers_.size();
         for (std::size_t i = firstLive_; i < end; ++i) {
-            const Handler handler = handlers_[i];
-            call(handler);
+            const Handler handler = handlers_[i].handler;
+            if (handler) {
+                call(handler);
+            }
         }
     }
 
 private:
     using Owned = std::unique_ptr<void, void (*)(void*)>;
+    // A handler and the object its member function is bound to (null for a callable); the whole object,
+    // so a handler bound through any base class of it matches.
+    struct Entry {
+        Handler handler;
+        const void* owner;
+    };
+
+    template <class C> static const void* OwnerOf(const C* instance) {
+        if constexpr (std::is_polymorphic_v<C>) {
+            return dynamic_cast<const void*>(instance);
+        } else {
+            return instance;
+        }
+    }
 
     template <class Stored> static void Delete(void* stored) { delete static_cast<Stored*>(stored); }
 
@@ -79,17 +115,20 @@ private:
         return handler;
     }
 
-    void Replace(Handler handler) {
+    void Replace(Entry entry) {
         firstLive_ = handlers_.size();
-        handlers_.push_back(handler);
+        detachedLive_ = 0;
+        handlers_.push_back(entry);
     }
 
     std::string_view fieldName_;
     RaiseMonitor* monitor_ = nullptr;
-    std::vector<Handler> handlers_;
+    std::vector<Entry> handlers_;
     std::vector<Owned> owned_;
     // Where the live handlers begin; the ones before it were replaced by a publish (rare: once per server).
     std::size_t firstLive_ = 0;
+    // Detached handlers from firstLive_ on.
+    std::size_t detachedLive_ = 0;
 };
 
 } // namespace Kelbrin

@@ -93,6 +93,9 @@ public:
     std::size_t InstanceCount() const { return count_; }
 
 private:
+    // Whether the entity holds an active instance here (its slot index points at an instance of its own).
+    bool IsMember(const Entity& entity) const;
+
     ComponentBits bits_;
     std::vector<std::unique_ptr<T[]>> pages_;
     std::size_t count_ = 0;
@@ -104,6 +107,8 @@ template <class T> void TypedComponentChunk<T>::AddEntity(Entity& entity) {
         return;
     }
     auto& slot = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
+    KELBRIN_ASSERT(!IsMember(entity), "an entity was registered twice without a removal between "
+                                      "(OnSpawnedEntity raised again for an entity still in its groups)");
     if (!bannedIndex_.empty()) {
         const std::int32_t i = bannedIndex_.back();
         T& g = At(static_cast<std::size_t>(i));
@@ -125,19 +130,21 @@ template <class T> void TypedComponentChunk<T>::AddEntity(Entity& entity) {
 }
 
 template <class T> void TypedComponentChunk<T>::RemoveEntity(Entity& entity) {
-    if (!IsTarget(entity)) {
+    if (!IsTarget(entity) || !IsMember(entity)) {
         return;
     }
     const std::int32_t i = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
-    if (i < 0 || static_cast<std::size_t>(i) >= count_) {
-        return;
-    }
-    T& g = At(static_cast<std::size_t>(i));
-    if (!g.isActivated || g.entity != &entity) {
-        return;
-    }
-    g.isActivated = false;
+    At(static_cast<std::size_t>(i)).isActivated = false;
     bannedIndex_.push_back(i);
+}
+
+template <class T> bool TypedComponentChunk<T>::IsMember(const Entity& entity) const {
+    const std::int32_t i = entity.groupIds[static_cast<std::size_t>(groupSlotID)];
+    if (i < 0 || static_cast<std::size_t>(i) >= count_) {
+        return false;
+    }
+    const T& g = At(static_cast<std::size_t>(i));
+    return g.isActivated && g.entity == &entity;
 }
 
 template <class T>

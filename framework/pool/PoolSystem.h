@@ -11,7 +11,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "framework/systems/AGameSystem.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Kelbrin {
 

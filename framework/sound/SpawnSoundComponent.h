@@ -1,5 +1,5 @@
-// SpawnSoundComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// SpawnSoundComponent: a sound that plays when its entity is registered (the sound system of a test
+// roster plays it; the game's roster keeps no sound system).
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -12,11 +12,61 @@ namespace {
 // one frame the loop gives up on it.
 constexpr int MAX_LONG_UPDATE_STEPS_PER_FRAME = 10000;
 
-template <class T> void Erase(std::vector<T*>& list, T* item) {
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+// Calls call(system, index) for each system the list held when the walk began, skipping the places that
+// removals have emptied since. Reads the list afresh at every step: an append may move its storage.
+template <class T, class F> void ForEachListed(const std::vector<T*>& list, F&& call) {
+    const std::size_t end = list.size();
+    for (std::size_t i = 0; i < end; ++i) {
+        if (T* system = list[i]) {
+            call(*system, i);
+        }
+    }
+}
+
+// Start, then Step while the system is still listed and not Finished, inside the frame.
+template <class T, void (T::*Start)(), bool (T::*Finished)(), void (T::*Step)(float)>
+void RunEachToCompletion(const std::vector<T*>& list, float deltaTime) {
+    ForEachListed(list, [&](T& system, std::size_t i) {
+        (system.*Start)();
+        for (int step = 0;
+             list[i] != nullptr && !(system.*Finished)() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
+            (system.*Step)(deltaTime);
+        }
+    });
+}
+
+// Empties the item's place, if it is listed.
+template <class T> void Unlist(std::vector<T*>& list, T* item) {
+    if (item != nullptr) {
+        std::replace(list.begin(), list.end(), item, static_cast<T*>(nullptr));
+    }
+}
+
+template <class T> void DropNulls(std::vector<T*>& list) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+template <class T> std::int32_t ListedCount(const std::vector<T*>& list) {
+    return static_cast<std::int32_t>(list.size()) -
+           static_cast<std::int32_t>(std::count(list.begin(), list.end(), nullptr));
 }
 
 } // namespace
+
+class MasterSystem::Pass {
+public:
+    explicit Pass(MasterSystem& master) : master_(master) { ++master_.passDepth_; }
+    ~Pass() {
+        if (--master_.passDepth_ == 0) {
+            master_.SettleRemovals();
+        }
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    MasterSystem& master_;
+};
 
 MasterSystem::MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems, Platform::Services* services)
     : gameEvent_(std::make_unique<GameEvent>()), entityManager_(std::make_unique<EntityManager>(*gameEvent_)),
@@ -67,31 +117,25 @@ void MasterSystem::StartGame() {
 }
 
 void MasterSystem::OnUpdate(float deltaTime) {
-    for (IPreUpdateSystem* pre : longPreUpdateSystems_) {
-        pre->StartPreUpdate();
-        for (int step = 0; !pre->IsFinishedPreUpdate() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
-            pre->OnPreUpdate(deltaTime);
-        }
-    }
-    for (IUpdateSystem* system : updateSystems_) {
-        system->OnUpdate(deltaTime);
-    }
-    for (IPostUpdateSystem* post : longUpdateSystems_) {
-        post->StarPostUpdate();
-        for (int step = 0; !post->IsFinishedPostUpdate() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
-            post->OnPostUpdate(deltaTime);
-        }
+    {
+        const Pass frame(*this);
+        RunEachToCompletion<IPreUpdateSystem, &IPreUpdateSystem::StartPreUpdate,
+                            &IPreUpdateSystem::IsFinishedPreUpdate, &IPreUpdateSystem::OnPreUpdate>(
+            longPreUpdateSystems_, deltaTime);
+        ForEachListed(updateSystems_,
+                      [&](IUpdateSystem& system, std::size_t) { system.OnUpdate(deltaTime); });
+        RunEachToCompletion<IPostUpdateSystem, &IPostUpdateSystem::StarPostUpdate,
+                            &IPostUpdateSystem::IsFinishedPostUpdate, &IPostUpdateSystem::OnPostUpdate>(
+            longUpdateSystems_, deltaTime);
     }
     KELBRIN_ASSERT(gameEvent_->RaiseDepth() == 0,
                    "a bus raise is still open at the end of the frame: the frame ran from inside a handler");
 }
 
 void MasterSystem::OnFixedUpdate(float deltaTime) {
-    // A copy: RemoveSystem from inside a step takes effect from the next step on.
-    const std::vector<IFixedUpdateSystem*> systems = fixedUpdateSystems_;
-    for (IFixedUpdateSystem* system : systems) {
-        system->OnFixedUpdate(deltaTime);
-    }
+    const Pass step(*this);
+    ForEachListed(fixedUpdateSystems_,
+                  [&](IFixedUpdateSystem& system, std::size_t) { system.OnFixedUpdate(deltaTime); });
 }
 
 void MasterSystem::InitializeEntity(const std::vector<EntityComponent*>& entities) {
@@ -113,16 +157,23 @@ void MasterSystem::AddSystem(std::unique_ptr<AGameSystem> gameSystem) {
 }
 
 void MasterSystem::RemoveSystem(AGameSystem& gameSystem) {
-    if (auto* u = dynamic_cast<IUpdateSystem*>(&gameSystem)) {
-        Erase(updateSystems_, u);
+    const auto held =
+        std::find_if(systems_.begin(), systems_.end(), [&](const auto& s) { return s.get() == &gameSystem; });
+    if (held == systems_.end()) {
+        return;
     }
-    if (auto* f = dynamic_cast<IFixedUpdateSystem*>(&gameSystem)) {
-        Erase(fixedUpdateSystems_, f);
+    removedSystems_.push_back(std::move(*held));
+    systems_.erase(held);
+    Unlist(updateSystems_, dynamic_cast<IUpdateSystem*>(&gameSystem));
+    Unlist(fixedUpdateSystems_, dynamic_cast<IFixedUpdateSystem*>(&gameSystem));
+    Unlist(longPreUpdateSystems_, dynamic_cast<IPreUpdateSystem*>(&gameSystem));
+    Unlist(longUpdateSystems_, dynamic_cast<IPostUpdateSystem*>(&gameSystem));
+    gameEvent_->Detach(&gameSystem);
+    if (passDepth_ == 0) {
+        SettleRemovals();
+    } else {
+        RefreshCounts();
     }
-    systems_.erase(std::remove_if(systems_.begin(), systems_.end(),
-                                  [&](const auto& s) { return s.get() == &gameSystem; }),
-                   systems_.end());
-    RefreshCounts();
 }
 
 void MasterSystem::DestroyAllSystems() {
@@ -137,12 +188,23 @@ void MasterSystem::DestroyAllSystems() {
     RefreshCounts();
 }
 
+void MasterSystem::SettleRemovals() {
+    DropNulls(updateSystems_);
+    DropNulls(fixedUpdateSystems_);
+    DropNulls(longPreUpdateSystems_);
+    DropNulls(longUpdateSystems_);
+    RefreshCounts();
+    if (gameEvent_->RaiseDepth() == 0) {
+        removedSystems_.clear();
+    }
+}
+
 void MasterSystem::RefreshCounts() {
     systemsCount = static_cast<std::int32_t>(systems_.size());
-    updateSystemCount = static_cast<std::int32_t>(updateSystems_.size());
-    fixedUpdateSystemCount = static_cast<std::int32_t>(fixedUpdateSystems_.size());
-    longPreUpdateNumbers = static_cast<std::int32_t>(longPreUpdateSystems_.size());
-    longUpdateNumbers = static_cast<std::int32_t>(longUpdateSystems_.size());
+    updateSystemCount = ListedCount(updateSystems_);
+    fixedUpdateSystemCount = ListedCount(fixedUpdateSystems_);
+    longPreUpdateNumbers = ListedCount(longPreUpdateSystems_);
+    longUpdateNumbers = ListedCount(longUpdateSystems_);
 }
 
 void GameMainUpdater::Update(float deltaTime) {

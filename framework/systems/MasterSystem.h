@@ -1,5 +1,10 @@
 // Owns the event bus and the entity manager, wires the roster to them, relays Load/Save/StartGame and runs
 // the update systems each frame and the fixed-step systems each physics step, all in roster order.
+//
+// Systems may be added and removed during a pass (a frame or a physics step, from a system's own calls
+// or from a bus handler): a pass walks each list by index up to the length it had when the walk began; a
+// removal leaves a null in the system's place until the outermost pass ends, so no other system is skipped
+// or called twice; the removed system is deleted once no pass and no bus raise is running.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +43,12 @@ public:
     void InitializeEntity(const std::vector<EntityComponent*>& entities);
 
     // Appends a system without wiring it or calling SetupEvents; an update system joins the update list,
-    // otherwise a fixed-step system joins the fixed-step list.
+    // otherwise a fixed-step system joins the fixed-step list. Added during a pass, it first runs in the
+    // next.
     void AddSystem(std::unique_ptr<AGameSystem> gameSystem);
+    // Takes the system out of every list and makes its member-function bus handlers inert: it gets no call
+    // from then on, the running pass and raise included. Deleted at once when no pass and no raise is
+    // running, else when the last of them ends. A system the master does not hold is ignored.
     void RemoveSystem(AGameSystem& gameSystem);
     void DestroyAllSystems();
 
@@ -51,6 +60,11 @@ public:
     std::int32_t longUpdateNumbers = 0;
 
 private:
+    // Counts a pass for as long as it lives; the outermost one settles the removals made during it.
+    class Pass;
+
+    // Drops the nulls that removals left in the lists and deletes the removed systems when nothing runs.
+    void SettleRemovals();
     void RefreshCounts();
 
     std::unique_ptr<GameEvent> gameEvent_;
@@ -60,6 +74,9 @@ private:
     std::vector<IUpdateSystem*> updateSystems_;
     std::vector<IFixedUpdateSystem*> fixedUpdateSystems_;
     std::vector<IPostUpdateSystem*> longUpdateSystems_;
+    // Removed systems not yet deleted: one of them may still be running.
+    std::vector<std::unique_ptr<AGameSystem>> removedSystems_;
+    std::int32_t passDepth_ = 0;
 };
 
 // A stand-alone driver of a master system; with none assigned it does nothing. The game manager drives

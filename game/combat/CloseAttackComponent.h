@@ -1,5 +1,6 @@
-// CloseAttackComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// CloseAttackComponent: the player's hand-weapon strike at what stands inside the close-attack trigger.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

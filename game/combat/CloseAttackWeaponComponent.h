@@ -1,5 +1,6 @@
-// CloseAttackWeaponComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// CloseAttackWeaponComponent: a hand weapon model: its attack power and the point where its hits show.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// CloseAttackWeaponSwapperComponent: its data, authored in content and reset when its entity is registered,
-// and the group its system iterates. Fields arrive with the system that owns the feature.
+// CloseAttackWeaponSwapperComponent: the player's weapon slot, where the skin's weapon model sits, and the
+// weapon that is current. Authored in content and reset when its entity is registered; the group below is the
+// one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// EnemyAnimationComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// EnemyAnimationComponent: the animation parameters, animation events and head aim of an enemy. Authored in
+// content and reset when its entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

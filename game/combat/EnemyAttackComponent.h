@@ -1,5 +1,6 @@
-// EnemyAttackComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// EnemyAttackComponent: an enemy's attack, which starts when the target is close and hurts what is inside the
+// attack trigger. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// EnemySpawnerComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// EnemySpawnerComponent: a spawner that produces enemies at its spawn points, up to a number alive at once
+// and a total. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// ExplosionComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ExplosionComponent: an explosion that damages and pushes away every health inside its trigger and sets its
+// particle effect on the effect targets there. Authored in content and reset when its entity is registered;
+// the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// HealingAreaComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// HealingAreaComponent: an area that gives what stands inside it one point of health every cool-down.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

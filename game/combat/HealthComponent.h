@@ -1,5 +1,6 @@
-// HealthComponent: its data, authored in content and reset when its entity is registered, and the group its
-// system iterates. Fields arrive with the system that owns the feature.
+// HealthComponent: the health of anything that can be hurt (the player, enemies, enemy spawners, resource
+// objects and grabbables). Authored in content and reset when its entity is registered; the group below is
+// the one its system iterates.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/swing/HVType.h"
+#include "game/common/HVType.h"
 #include "platform/reflect/AssetRef.h"
 
 namespace Tavrilo {
@@ -16,7 +17,7 @@ class HealthComponent final : public Kelbrin::ComponentOf<HealthComponent> {
     KELBRIN_COMPONENT(HealthComponent)
 
 public:
-    // Properties (the fields other features read so far; the rest arrive with the health system)
+    // Properties
     // Maximum health before upgrades.
     std::int32_t baseMaxHealth = 100;
     // Target classes for extra attacks.

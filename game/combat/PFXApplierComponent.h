@@ -1,5 +1,6 @@
-// PFXApplierComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// PFXApplierComponent: a particle-effect applier that, while active, attaches its effect (such as fire) to
+// the effect targets its trigger touches. Authored in content and reset when its entity is registered; the
+// group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

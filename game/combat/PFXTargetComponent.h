@@ -1,5 +1,5 @@
-// PFXTargetComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// PFXTargetComponent: the attachment points at which particle effects applied to an entity show. Authored in
+// content and reset when its entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

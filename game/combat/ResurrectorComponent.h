@@ -1,5 +1,6 @@
-// ResurrectorComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ResurrectorComponent: brings its dead entity back after a cool-down, at its own place or a set point.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// SelfExploderComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// SelfExploderComponent: debris of a broken grabbable whose parts are blown outward and shrink to nothing.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

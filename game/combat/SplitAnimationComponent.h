@@ -1,5 +1,6 @@
-// SplitAnimationComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// SplitAnimationComponent: debris that shows a dead entity falling apart into physics pieces, which then
+// shrink away. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// BagUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// BagUIComponent: the bag panel that lists the carried items, with its show and hide buttons. Authored in
+// content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// ResCollectorComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ResCollectorComponent: the player's purse, holding how many units of each resource item the player carries.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// ResConverterComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ResConverterComponent: a station that turns units of one resource item into another over time. Authored in
+// content and reset when its entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

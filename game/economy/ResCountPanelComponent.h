@@ -1,5 +1,6 @@
-// ResCountPanelComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// ResCountPanelComponent: one resource counter, showing an item's icon and carried amount and pulsing when it
+// changes. Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

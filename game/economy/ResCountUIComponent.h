@@ -1,5 +1,6 @@
-// ResCountUIComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ResCountUIComponent: the resource counters at the screen edge and the reward icons that fly into them.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

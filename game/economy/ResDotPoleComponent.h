@@ -1,5 +1,5 @@
-// ResDotPoleComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// ResDotPoleComponent: one price panel over a pay zone, with a title and a counter per price item. Authored
+// in content and reset when its entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

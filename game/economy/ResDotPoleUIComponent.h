@@ -1,5 +1,5 @@
-// ResDotPoleUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// ResDotPoleUIComponent: the canvas that price panels are placed under, and the panel template. Authored in
+// content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

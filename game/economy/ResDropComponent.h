@@ -1,5 +1,5 @@
-// ResDropComponent: its data, authored in content and reset when its entity is registered, and the group its
-// system iterates. Fields arrive with the system that owns the feature.
+// ResDropComponent: a pickup that carries units of one resource item. Authored in content and reset when its
+// entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// ResObjComponent: its data, authored in content and reset when its entity is registered, and the group its
-// system iterates. Fields arrive with the system that owns the feature.
+// ResObjComponent: a resource object (a tree, a rock, a crate) that throws drops as it loses health and
+// regrows after it died. Authored in content and reset when its entity is registered; the group below is the
+// one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// ResTransactorComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// ResTransactorComponent: a pay zone that takes resources from the player one unit at a time until its prices
+// are paid. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

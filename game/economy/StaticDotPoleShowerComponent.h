@@ -1,5 +1,6 @@
-// StaticDotPoleShowerComponent: its data, authored in content and reset when its entity is registered, and
-// the group its system iterates. Fields arrive with the system that owns the feature.
+// StaticDotPoleShowerComponent: a zone that shows a label (an icon and a line of text) over a world point
+// while the player stands in it. Authored in content and reset when its entity is registered; the group below
+// is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// StaticDotPoleUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// StaticDotPoleUIComponent: the canvas that static labels are placed under, and the default label template.
+// Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

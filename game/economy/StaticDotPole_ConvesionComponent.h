@@ -1,5 +1,5 @@
-// StaticDotPole_ConvesionComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// StaticDotPole_ConvesionComponent: the conversion widgets of a converter's label (the rate, the progress
+// gauge and the input and output counts). Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

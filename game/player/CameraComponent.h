@@ -4,7 +4,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "platform/math/Vec3.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {

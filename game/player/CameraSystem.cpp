@@ -3,6 +3,7 @@
 #include "framework/event/GameEvent.h"
 #include "game/player/CameraComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "platform/Services.h"
 #include "platform/math/MathF.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Scene.h"
@@ -47,7 +48,8 @@ void CameraSystem::OnFixedUpdate(float /*deltaTime*/) {
     Platform::SceneObject& rig = *component->owner->gameObject;
     // The rig is the main camera object itself (or carries it at its origin); without a main camera the
     // rig's own position stands in.
-    const Platform::Camera* camera = Platform::Camera::Main(rig.GetScene()->Manager());
+    const Platform::Camera* camera =
+        services->scenes != nullptr ? Platform::Camera::Main(*services->scenes) : nullptr;
     const Platform::Vec3 p = camera != nullptr ? camera->GetSceneObject().Position() : rig.Position();
     const Platform::Vec3 g = target->Position() + component->posOffset;
     rig.SetPosition(p + (g - p) * Platform::Math::Clamp01(component->followSpeed));

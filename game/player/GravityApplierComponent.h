@@ -8,7 +8,7 @@
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {

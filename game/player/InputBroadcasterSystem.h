@@ -7,7 +7,7 @@
 #include "framework/systems/AGameSystem.h"
 #include "game/player/InputBroadcasterComponent.h"
 #include "platform/math/Vec2.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 

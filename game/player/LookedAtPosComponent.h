@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/ecs/IComponent.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {

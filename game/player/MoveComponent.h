@@ -8,12 +8,12 @@
 #include "framework/ecs/Entity.h"
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/shell/AnimationEventBroadcaster.h"
+#include "game/common/AnimationEventBroadcaster.h"
 #include "platform/math/Vec2.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/reflect/Handle.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/CallbackList.h"
-#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
 

@@ -8,7 +8,7 @@
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 

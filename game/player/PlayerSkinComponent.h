@@ -4,9 +4,9 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/shell/AnimationEventBroadcaster.h"
+#include "game/common/AnimationEventBroadcaster.h"
 #include "platform/animation/AnimationController.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {

@@ -8,7 +8,7 @@
 #include "game/player/PlayerSkin.h"
 #include "game/player/PlayerSkinComponent.h"
 #include "platform/reflect/AssetRef.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {

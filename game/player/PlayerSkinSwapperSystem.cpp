@@ -8,6 +8,7 @@
 #include "game/player/PlayerSkin.h"
 #include "game/player/PlayerSkinSwapperComponent.h"
 #include "game/swing/SwingComponent.h"
+#include "platform/Services.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 
@@ -28,7 +29,10 @@ void PlayerSkinSwapperSystem::OnSwapPlayerSkin(PlayerSkinSwapperComponent& compo
     Platform::SceneObject* parent = component.modelParent.Get();
     Platform::SceneObject* oldModel =
         parent != nullptr && parent->ChildCount() > 0 ? parent->Child(0) : nullptr;
-    Platform::SceneManager& scenes = component.owner->gameObject->GetScene()->Manager();
+    if (services == nullptr || services->scenes == nullptr) {
+        return;
+    }
+    Platform::SceneManager& scenes = *services->scenes;
 
     PlayerSkinComponent* skinComponent = nullptr;
     Kelbrin::EntityComponent* copy = skin.skinPrefab.Instantiate(scenes);

@@ -3,7 +3,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "game/player/SwipeToMoveCanvas.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 

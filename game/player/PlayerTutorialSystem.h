@@ -6,7 +6,7 @@
 
 #include "framework/ecs/Entity.h"
 #include "framework/systems/AGameSystem.h"
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 
 namespace Tavrilo {
 

@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "platform/reflect/Handle.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Routine.h"
 #include "platform/time/RoutineScheduler.h"

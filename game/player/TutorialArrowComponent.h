@@ -4,7 +4,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "game/player/TutorialArrow.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 

@@ -7,7 +7,7 @@
 #include "framework/ecs/IComponent.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "platform/math/Curve.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 #include "platform/ui/LayoutRect.h"
 
 namespace Tavrilo {

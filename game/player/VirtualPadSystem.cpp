@@ -1,5 +1,6 @@
 #include "game/player/VirtualPadSystem.h"
 
+#include <cmath>
 #include <memory>
 
 #include "framework/event/GameEvent.h"
@@ -9,7 +10,7 @@ namespace Tavrilo {
 
 namespace {
 
-// Below this finger distance (pixels) the direction is zero.
+// Below this finger distance (screen units) the direction is zero.
 constexpr float MIN_DISTANCE = 0.00001f;
 
 using UpdateEvent = Kelbrin::EventInvokerSystem::UpdateEvent;
@@ -31,7 +32,8 @@ void VirtualPadSystem::SetupEvents() {
 Platform::Vec2 VirtualPadSystem::PadDirection(Platform::Vec2 pos, Platform::Vec2 centre, float radius) {
     const Platform::Vec2 d = pos - centre;
     const float n = d.Magnitude();
-    if (n <= MIN_DISTANCE || radius <= 0.0f) {
+    // An offset that is not a finite number (a finger or a centre at infinity or NaN) is no direction.
+    if (!std::isfinite(n) || n <= MIN_DISTANCE || radius <= 0.0f) {
         return Platform::Vec2::Zero();
     }
     const float m = n < radius ? n : radius;

@@ -22,7 +22,8 @@ public:
     void SetupEvents() override;
 
     // The pad direction for a finger at pos: the offset from the panel's centre, capped at radius, divided
-    // by radius (length 0 to 1). Also where the knob goes: the result times radius.
+    // by radius (length 0 to 1); zero when the offset is not finite. Also where the knob goes: the result
+    // times radius.
     static Platform::Vec2 PadDirection(Platform::Vec2 pos, Platform::Vec2 centre, float radius);
 
 private:

@@ -1,5 +1,5 @@
-// CameraVFXComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// CameraVFXComponent: the camera rig's screen shakes and upgrade celebration. Authored in content and reset
+// when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

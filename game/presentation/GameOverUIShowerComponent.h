@@ -1,5 +1,5 @@
-// GameOverUIShowerComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// GameOverUIShowerComponent: the game-over screen switched on when the player dies, and the delay before the
+// game reloads. Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

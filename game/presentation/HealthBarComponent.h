@@ -1,5 +1,6 @@
-// HealthBarComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// HealthBarComponent: one pooled health bar over a damaged entity, with its fill, the delayed fill trailing
+// it and the K.O. sign. Authored in content and reset when its entity is registered; the group below is the
+// one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

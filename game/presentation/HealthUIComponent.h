@@ -1,5 +1,5 @@
-// HealthUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// HealthUIComponent: the health bar template from which damaged entities get their bars. Authored in content
+// and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// PopUpPanelComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// PopUpPanelComponent: one pooled pop-up panel on the screen overlay (an icon and a title) that fades, scales
+// and rises for a fixed time. Authored in content and reset when its entity is registered; the group below is
+// the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

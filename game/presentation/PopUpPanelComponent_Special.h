@@ -1,5 +1,6 @@
-// PopUpPanelComponent_Special: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// PopUpPanelComponent_Special: the pop-up panel of a newly discovered item: a plain panel with a line above
+// its title. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// PopUpUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// PopUpUIComponent: the screen overlay that parents the pop-up panels, and the templates they are made from.
+// Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

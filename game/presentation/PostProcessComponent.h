@@ -1,5 +1,5 @@
-// PostProcessComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// PostProcessComponent: the post-processing volume and the in-game and interface looks it blends between.
+// Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// QualityControllerComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// QualityControllerComponent: the quality level the game runs at, picked at start from the device's
+// operating-system version. Authored in content and reset when its entity is registered; the group below is
+// the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

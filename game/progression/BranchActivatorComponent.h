@@ -1,5 +1,6 @@
-// BranchActivatorComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// BranchActivatorComponent: a list of branches, the named parts of a map that are switched on or off as a
+// whole. Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// BuildingBuilderComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// BuildingBuilderComponent: a building that grows in stages as it is paid for and switches scene objects on
+// and off when finished. Authored in content and reset when its entity is registered; the group below is the
+// one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// QuestComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// QuestComponent: the quest chain, with the main and endgame quest lists and the quest that is current.
+// Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

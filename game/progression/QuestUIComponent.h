@@ -1,5 +1,5 @@
-// QuestUIComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// QuestUIComponent: the on-screen panel that shows the current quest's icon, title and progress. Authored in
+// content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

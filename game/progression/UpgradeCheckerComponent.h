@@ -1,5 +1,6 @@
-// UpgradeCheckerComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// UpgradeCheckerComponent: a trigger that fires when the upgrades of the entity entering it meet minimum
+// levels. Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

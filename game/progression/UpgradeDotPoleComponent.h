@@ -1,5 +1,6 @@
-// UpgradeDotPoleComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// UpgradeDotPoleComponent: one upgrade card on the screen, showing the upgrade's icon, level, stats and next
+// costs, with the upgrade button. Authored in content and reset when its entity is registered; the group
+// below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,6 @@
-// UpgradeDotPoleShowerComponent: its data, authored in content and reset when its entity is registered, and
-// the group its system iterates. Fields arrive with the system that owns the feature.
+// UpgradeDotPoleShowerComponent: a world trigger that opens an upgrade card while the player stands in it.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,5 +1,5 @@
-// UpgradeDotPoleSpawnerComponent: its data, authored in content and reset when its entity is registered.
-// Fields arrive with the system that owns the feature.
+// UpgradeDotPoleSpawnerComponent: where upgrade cards are placed on the screen, and the template they are
+// made from. Authored in content and reset when its entity is registered.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -3,8 +3,8 @@
 // do ("FadeOut" and "FadeIn" take the period as their argument, "ForceOverlay" none).
 #pragma once
 
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -1,8 +1,8 @@
 // GEInvoker_LoadMap: asks the game manager to load its map (OnLoadMap); a loaded map stays as it is.
 #pragma once
 
-#include "game/shell/GEInvoker.h"
-#include "game/shell/Map.h"
+#include "game/common/GEInvoker.h"
+#include "game/common/Map.h"
 
 namespace Tavrilo {
 

@@ -7,12 +7,14 @@
 //   5. Reload and LoadMap join the bus, after every system's handlers.
 //   6. Load on every system; 7. OnSpawnedEntity for each start-up entity; 8. StartGame on every system.
 //   9. The hub map is loaded; 10. OnGameStart.
+// The end comes before any scene goes when all of them go at once (quit, reload), else with the manager:
+// the end save when the game data asks for it, then the master system with its groups.
 #include "game/shell/GameManager.h"
 
 #include "framework/event/GameEvent.h"
+#include "game/common/GameData.h"
+#include "game/common/Map.h"
 #include "game/player/InputBroadcasterSystem.h"
-#include "game/shell/GameData.h"
-#include "game/shell/Map.h"
 #include "game/shell/Roster.h"
 #include "game/shell/Singleton.h"
 #include "platform/Services.h"
@@ -30,6 +32,7 @@ Platform::Services& GameManager::Services() const {
 
 void GameManager::Awake() {
     Platform::SceneManager& scenes = GetSceneObject().GetScene()->Manager();
+    scenes.OnUnloadingAll.Add(this, [this] { EndGame(); });
     // Without its base map (not wired yet), the game manager's own scene is the base scene.
     const std::string& baseName =
         mapBase != nullptr ? mapBase->sceneName : GetSceneObject().GetScene()->Name();
@@ -137,6 +140,11 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnDestroy() {
+    GetSceneObject().GetScene()->Manager().OnUnloadingAll.Remove(this);
+    EndGame();
+}
+
+void GameManager::EndGame() {
     if (masterSystem_ != nullptr && gameData->IsAutoSaveWhenDestroy()) {
         SaveGameData();
     }

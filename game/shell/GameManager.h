@@ -1,7 +1,8 @@
 // The scene behaviour of the base scene that owns the game: it reads the save, creates the roster and the
 // master system, registers the entities that exist at start-up, starts the game, loads the hub map on top
 // of the base scene, drives the master system every frame and physics step, and stores the save every 10
-// seconds of frame time, on loss of focus, before a reload and (when the game data says so) at the end.
+// seconds of frame time, on loss of focus, before a reload and (when the game data says so) at the end,
+// which comes before any scene of a quit or a reload goes.
 // Serves: OnReloadGame, OnLoadMap (attached after every system's handlers)
 // Raises: OnSpawnedEntity (start-up and map entities)
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "framework/systems/MasterSystem.h"
+#include "game/common/GameEventHost.h"
 #include "game/player/InputBroadcasterComponent.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/CallbackList.h"
@@ -22,7 +24,7 @@ class GameData;
 class Map;
 class Singleton;
 
-class GameManager final : public Platform::Behaviour {
+class GameManager final : public Platform::Behaviour, public GameEventHost {
     PLATFORM_BEHAVIOUR(GameManager)
 
 public:
@@ -53,6 +55,9 @@ public:
     // The master system; null before start-up.
     Kelbrin::MasterSystem* GetMasterSystem() const { return masterSystem_.get(); }
     GameData* GetGameData() const { return gameData; }
+    Kelbrin::GameEvent* HostedGameEvent() const override {
+        return masterSystem_ ? &masterSystem_->GetGameEvent() : nullptr;
+    }
 
     // OnLoadMap: loads the map's scene additively unless it is loaded; its entities are registered one
     // frame later.
@@ -72,6 +77,10 @@ public:
     void OnDestroy() override;
 
 private:
+    // The end of the game: the end save when the game data asks for it, then the master system goes.
+    // Runs as soon as every loaded scene is about to go (quit, reload), so that the save and the systems'
+    // last calls never read an entity whose scene is already gone; or when the manager goes alone.
+    void EndGame();
     // The entity components of active objects marked for auto-initialisation whose entity is not built
     // yet, each with its entity built now, in the platform's search order.
     std::vector<Kelbrin::EntityComponent*> CollectStartUpEntities() const;

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "framework/event/RaiseMonitor.h"
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
+#include "game/common/Map.h"
 #include "game/shell/IntersceneRuntime.h"
-#include "game/shell/Map.h"
 #include "game/shell/Singleton.h"
 
 namespace Tavrilo {

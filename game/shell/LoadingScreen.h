@@ -4,8 +4,8 @@
 #pragma once
 
 #include "game/shell/GameManager.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 #include "platform/ui/CanvasGroup.h"
 

@@ -2,6 +2,7 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/common/AutoDisableSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -15,7 +16,6 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
-#include "game/shell/AutoDisableSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/SwingSystem.h"
 

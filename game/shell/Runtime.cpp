@@ -69,9 +69,6 @@ void Runtime::RunFrame(float realElapsedSeconds) {
     // 8. End of frame.
     scenes.FlushDestroyed();
     Platform::ViewSimulation::Step(scenes, time.DeltaTime());
-    if (hooks_.render) {
-        hooks_.render();
-    }
 }
 
 void Runtime::SetFocus(bool hasFocus) {
@@ -79,10 +76,7 @@ void Runtime::SetFocus(bool hasFocus) {
 }
 
 void Runtime::Quit() {
-    Platform::SceneManager& scenes = *services_.scenes;
-    while (scenes.LoadedCount() > 0) {
-        scenes.UnloadScene(scenes.LoadedAt(scenes.LoadedCount() - 1));
-    }
+    services_.scenes->UnloadAll();
 }
 
 } // namespace Tavrilo

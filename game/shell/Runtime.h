@@ -7,7 +7,8 @@
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
 //   7. navigation agents advance, then animation controllers evaluate and deliver their named events;
-//   8. objects destroyed this frame go; particles and trails advance; render when windowed.
+//   8. objects destroyed this frame go; particles and trails advance.
+// A windowed run draws the frame after RunFrame returns.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,6 @@ public:
     struct Hooks {
         // Delivers this frame's pointer events to the input actions.
         std::function<void()> deliverInput;
-        // Draws the frame (windowed runs only).
-        std::function<void()> render;
     };
 
     // services needs scenes, time and routines (physics and navigation are stepped when present); they
@@ -39,7 +38,8 @@ public:
     void RunFrame(float realElapsedSeconds);
     // The application gained or lost focus; delivered at the next frame's event step.
     void SetFocus(bool hasFocus);
-    // Ends the run: every loaded scene is unloaded (its behaviours get OnDestroy).
+    // Ends the run: every loaded scene is unloaded at once (the game ends first, while all of them are
+    // whole; then their behaviours get OnDestroy).
     void Quit();
 
     // Frames begun so far (1 in the first frame, from its first step on).

@@ -3,11 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/json/JsonScalarReader.h"
 
 namespace Tavrilo {
 
@@ -75,72 +76,42 @@ public:
     template <class T>
     static bool ReadValue(const json& value, const std::string& path, T& field,
                           std::vector<std::string>& errors) {
-        const char* problem = nullptr;
-        if constexpr (std::is_same_v<T, std::int32_t>) {
-            problem = ReadInt32(value, field);
-        } else if constexpr (std::is_same_v<T, float>) {
-            problem = ReadFloat(value, field);
-        } else if constexpr (std::is_same_v<T, bool>) {
-            problem = value.is_boolean() ? nullptr : "expected true or false";
-            field = value.is_boolean() ? value.get<bool>() : field;
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        std::string problem;
+        if constexpr (std::is_same_v<T, std::string>) {
             // An absent string is written as an empty one; null stands for it too.
-            problem = value.is_string() || value.is_null() ? nullptr : "expected a string";
-            field = value.is_string() ? value.get<std::string>() : value.is_null() ? std::string() : field;
+            if (value.is_null()) {
+                field.clear();
+            } else {
+                problem = Platform::ReadJsonScalar(value, field);
+            }
+        } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                             std::is_same_v<T, bool>) {
+            problem = Platform::ReadJsonScalar(value, field);
         } else if constexpr (IsVector<T>::value) {
             problem = ReadList(value, path, field, errors);
         } else if (value.is_object()) {
             Reader nested(value, path, errors);
             field.Visit(nested);
         } else {
-            problem = "expected an object";
+            problem = Platform::JsonWrongType("an object", value);
         }
-        if (problem != nullptr) {
+        if (!problem.empty()) {
             errors.push_back(path + ": " + problem);
         }
-        return problem == nullptr;
+        return problem.empty();
     }
 
 private:
-    static const char* ReadInt32(const json& value, std::int32_t& field) {
-        constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min();
-        constexpr std::int64_t HIGH = std::numeric_limits<std::int32_t>::max();
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(HIGH)) {
-            return "whole number out of the 32-bit range";
-        }
-        if (!value.is_number_integer()) {
-            return "expected a whole number";
-        }
-        const auto whole = value.get<std::int64_t>();
-        if (whole < LOW || whole > HIGH) {
-            return "whole number out of the 32-bit range";
-        }
-        field = static_cast<std::int32_t>(whole);
-        return nullptr;
-    }
-
-    static const char* ReadFloat(const json& value, float& field) {
-        if (!value.is_number()) {
-            return "expected a number";
-        }
-        const auto number = value.get<double>();
-        if (std::fabs(number) > std::numeric_limits<float>::max()) {
-            return "number out of the float range";
-        }
-        field = static_cast<float>(number);
-        return nullptr;
-    }
-
     // A list is replaced by the readable items of the array; an unreadable item is left out.
     template <class Item>
-    static const char* ReadList(const json& value, const std::string& path, std::vector<Item>& field,
+    static std::string ReadList(const json& value, const std::string& path, std::vector<Item>& field,
                                 std::vector<std::string>& errors) {
         if (value.is_null()) {
             field.clear();
-            return nullptr;
+            return {};
         }
         if (!value.is_array()) {
-            return "expected an array";
+            return Platform::JsonWrongType("an array", value);
         }
         std::vector<Item> items;
         items.reserve(value.size());
@@ -151,7 +122,7 @@ private:
             }
         }
         field = std::move(items);
-        return nullptr;
+        return {};
     }
 
     const json& object_;
@@ -173,7 +144,8 @@ SaveDocumentReadResult SaveDocumentJson::Read(std::string_view text, SaveData& d
         return result;
     }
     if (!root.is_object()) {
-        result.errors.emplace_back("/: expected an object with the key \"gameSaveData\"");
+        result.errors.push_back("/: " +
+                                Platform::JsonWrongType("an object with the key \"gameSaveData\"", root));
         return result;
     }
     result.parsed = true;

@@ -8,15 +8,16 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/SaveData.h"
+#include "game/common/SaveData.h"
 
 namespace Tavrilo {
 
 struct SaveDocumentReadResult {
     // False when the text is not a JSON object at all: nothing was read.
     bool parsed = false;
-    // Each problem as "<json path>: <reason>", for example "/gameSaveData/resDatas/0/count: expected a
-    // whole number". Empty when the whole text was read.
+    // Each problem as "<json path>: <reason>" (the reasons of Platform's JSON scalar reader), for example
+    // "/gameSaveData/resDatas/0/count: wrong value type: expected an integer, got string". Empty when the
+    // whole text was read.
     std::vector<std::string> errors;
 };
 

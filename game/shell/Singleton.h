@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/SaveData.h"
+#include "game/common/SaveData.h"
 #include "platform/Services.h"
 
 namespace Platform {

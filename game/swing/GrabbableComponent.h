@@ -1,5 +1,6 @@
-// GrabbableComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// GrabbableComponent: an object the rope can pick up, swing and throw, and that wears out with every hit.
+// Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "game/swing/HVAttack.h"
+#include "game/common/HVAttack.h"
 #include "platform/math/ColorGradient.h"
 
 namespace Tavrilo {
@@ -16,7 +17,7 @@ class GrabbableComponent final : public Kelbrin::ComponentOf<GrabbableComponent>
     KELBRIN_COMPONENT(GrabbableComponent)
 
 public:
-    // Properties (the fields the swing reads; the rest arrive with the grabbable system)
+    // Properties
     // Attack added to the swing while held.
     std::int32_t attackPower = 10;
     // Extra attacks against target classes while held.

@@ -1,5 +1,5 @@
-// GrabbableSpawnerComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// GrabbableSpawnerComponent: a cluster of spawn points kept stocked with grabbables. Authored in content and
+// reset when its entity is registered; the group below is the one its system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

@@ -1,11 +1,12 @@
-// SwingGrabComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// SwingGrabComponent: the swing's grab, which takes a light enough grabbable onto the rope's end and holds
+// it. Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
 #include "game/swing/GrabbableComponent.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 
@@ -13,7 +14,7 @@ class SwingGrabComponent final : public Kelbrin::ComponentOf<SwingGrabComponent>
     KELBRIN_COMPONENT(SwingGrabComponent)
 
 public:
-    // Properties (the fields the swing reads; the rest arrive with the grab system)
+    // Properties
     bool isInitiallyActive = true;
 
     // Runtime

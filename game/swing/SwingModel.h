@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/math/ColorGradient.h"
+#include "platform/reflect/Handle.h"
 #include "platform/render/TrailView.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 
 namespace Tavrilo {
 

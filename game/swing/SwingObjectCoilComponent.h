@@ -1,5 +1,6 @@
-// SwingObjectCoilComponent: its data, authored in content and reset when its entity is registered, and the
-// group its system iterates. Fields arrive with the system that owns the feature.
+// SwingObjectCoilComponent: the rope wound around a held object, drawn as a pooled line through its rope
+// points. Authored in content and reset when its entity is registered; the group below is the one its system
+// iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"

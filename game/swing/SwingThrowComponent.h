@@ -1,5 +1,6 @@
-// SwingThrowComponent: its data, authored in content and reset when its entity is registered, and the group
-// its system iterates. Fields arrive with the system that owns the feature.
+// SwingThrowComponent: the swing's release motion, the aimed throw of the held object and the arrows showing
+// its direction. Authored in content and reset when its entity is registered; the group below is the one its
+// system iterates.
 #pragma once
 
 #include "framework/ecs/IComponent.h"
@@ -11,7 +12,7 @@ class SwingThrowComponent final : public Kelbrin::ComponentOf<SwingThrowComponen
     KELBRIN_COMPONENT(SwingThrowComponent)
 
 public:
-    // Properties (the fields the swing reads; the rest arrive with the throw system)
+    // Properties
     bool isInitiallyActive = true;
 
     // Runtime

@@ -3,69 +3,51 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 namespace {
-
-std::string Indexed(std::string_view list, std::size_t index) {
-    return std::string(list) + "[" + std::to_string(index) + "]";
-}
 
 // Clamps the times of timed entries into 0..length, reporting each one moved.
 template <class Timed>
 void ClampTimes(std::vector<Timed>& entries, float length, const std::string& path, FieldIssues& issues) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        float& time = entries[i].time;
-        if (!(time >= 0.0f && time <= length)) {
-            issues.push_back(
-                {Indexed(path, i) + ".time", "lies outside the clip's 0.." + std::to_string(length)});
-            time = std::isnan(time) ? 0.0f : std::clamp(time, 0.0f, length);
-        }
+        ClampWithin(entries[i].time, 0.0f, length, IndexedPath(path, i) + ".time", issues);
     }
-}
-
-// Sorts by time, keeping the authored order of equal times.
-template <class Timed> void SortByTime(std::vector<Timed>& entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Timed& a, const Timed& b) { return a.time < b.time; });
 }
 
 template <class Timed>
 void ClampAndSort(std::vector<Timed>& entries, float length, const std::string& path, FieldIssues& issues) {
     ClampTimes(entries, length, path, issues);
-    SortByTime(entries);
+    SortByMember(entries, &Timed::time);
 }
 
 } // namespace
 
 void AnimationClip::Validate(FieldIssues& issues) {
-    if (!(length > 0.0f) || std::isinf(length)) {
-        issues.push_back({"length", "must be above 0"});
-        length = 1.0f;
-    }
+    RequirePositive(length, 1.0f, "length", issues);
     for (std::size_t i = 0; i < transforms.size(); ++i) {
-        const std::string path = Indexed("transforms", i);
+        const std::string path = IndexedPath("transforms", i);
         ClampAndSort(transforms[i].position, length, path + ".position", issues);
         ClampAndSort(transforms[i].rotation, length, path + ".rotation", issues);
         ClampAndSort(transforms[i].scale, length, path + ".scale", issues);
     }
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        ClampAndSort(colors[i].keys, length, Indexed("colors", i) + ".keys", issues);
+        ClampAndSort(colors[i].keys, length, IndexedPath("colors", i) + ".keys", issues);
     }
     for (std::size_t i = 0; i < floats.size(); ++i) {
-        ClampAndSort(floats[i].keys, length, Indexed("floats", i) + ".keys", issues);
+        ClampAndSort(floats[i].keys, length, IndexedPath("floats", i) + ".keys", issues);
     }
     ClampTimes(events, length, "events", issues);
     std::vector<AnimationEventKey> named;
     for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].name.empty()) {
-            issues.push_back({Indexed("events", i) + ".name", "is empty"});
-        } else {
+        if (CheckNamed(events[i].name, IndexedPath("events", i) + ".name", issues)) {
             named.push_back(std::move(events[i]));
         }
     }
     events = std::move(named);
-    SortByTime(events);
+    SortByMember(events, &AnimationEventKey::time);
 }
 
 float AnimationClip::TimeAt(double n) const {

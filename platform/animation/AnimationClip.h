@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/animation/AnimationKeys.h"
-#include "platform/physics/FieldIssue.h"
 #include "platform/reflect/Asset.h"
+#include "platform/reflect/FieldIssue.h"
 
 namespace Platform {
 
@@ -97,7 +97,7 @@ public:
         v("events", events);
     }
 
-    // Reports a length that is not above 0 (repaired to 1), key and event times outside 0..length
+    // Reports a length that is not a positive number (repaired to 1), key and event times outside 0..length
     // (clamped) and events without a name (dropped); sorts keys and events by time.
     void Validate(FieldIssues& issues);
 

@@ -4,14 +4,11 @@
 #include <set>
 
 #include "platform/animation/AnimationId.h"
+#include "platform/reflect/FieldChecks.h"
 
 namespace Platform {
 
 namespace {
-
-std::string Indexed(const std::string& list, std::size_t index) {
-    return list + "[" + std::to_string(index) + "]";
-}
 
 // Keeps the first of each non-empty name, reporting the rest (and a name whose id another name already
 // has); Named has a `name` member.
@@ -22,12 +19,14 @@ void DropUnnamedAndRepeated(std::vector<Named>& entries, const std::string& path
     std::vector<Named> kept;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& name = entries[i].name;
-        if (name.empty()) {
-            issues.push_back({Indexed(path, i) + ".name", "is empty"});
-        } else if (!seen.insert(name).second) {
-            issues.push_back({Indexed(path, i) + ".name", "repeats \"" + name + "\""});
+        const std::string at = IndexedPath(path, i) + ".name";
+        if (!CheckNamed(name, at, issues)) {
+            continue;
+        }
+        if (!seen.insert(name).second) {
+            issues.push_back({at, "repeats \"" + name + "\""});
         } else if (!seenIds.insert(AnimationNameId(name)).second) {
-            issues.push_back({Indexed(path, i) + ".name", "has the id of an earlier name: rename it"});
+            issues.push_back({at, "has the id of an earlier name: rename it"});
         } else {
             kept.push_back(std::move(entries[i]));
         }
@@ -55,13 +54,6 @@ bool ModeFits(ConditionMode mode, AnimationParameterType type) {
     return false;
 }
 
-void RequireNotNegative(float& value, const std::string& path, FieldIssues& issues) {
-    if (!(value >= 0.0f)) {
-        issues.push_back({path, "must not be negative"});
-        value = 0.0f;
-    }
-}
-
 class ControllerChecker {
 public:
     ControllerChecker(const std::vector<AnimationParameterDef>& parameters, FieldIssues& issues)
@@ -69,10 +61,7 @@ public:
 
     void CheckLayer(AnimationLayerDef& layer, const std::string& path) {
         DropUnnamedAndRepeated(layer.states, path + ".states", issues_);
-        if (!(layer.weight >= 0.0f && layer.weight <= 1.0f)) {
-            issues_.push_back({path + ".weight", "must lie within 0..1"});
-            layer.weight = std::clamp(layer.weight >= 0.0f ? layer.weight : 0.0f, 0.0f, 1.0f);
-        }
+        ClampWithin(layer.weight, 0.0f, 1.0f, path + ".weight", issues_);
         if (!layer.defaultState.empty() && FindNamed(layer.states, layer.defaultState) == nullptr) {
             issues_.push_back(
                 {path + ".defaultState", "names no state of the layer: \"" + layer.defaultState + "\""});
@@ -80,20 +69,15 @@ public:
         }
         CheckTransitions(layer.anyState, layer, path + ".anyState");
         for (std::size_t i = 0; i < layer.states.size(); ++i) {
-            CheckState(layer.states[i], layer, Indexed(path + ".states", i));
+            CheckState(layer.states[i], layer, IndexedPath(path + ".states", i));
         }
     }
 
 private:
     void CheckState(AnimationStateDef& state, const AnimationLayerDef& layer, const std::string& path) {
-        if (!(state.speed >= 0.0f)) {
-            issues_.push_back({path + ".speed", "must not be negative"});
-            state.speed = 1.0f;
-        }
+        RequireNotNegative(state.speed, 1.0f, path + ".speed", issues_);
         if (!state.blend.empty()) {
-            std::stable_sort(
-                state.blend.begin(), state.blend.end(),
-                [](const BlendClip& a, const BlendClip& b) { return a.threshold < b.threshold; });
+            SortByMember(state.blend, &BlendClip::threshold);
             const AnimationParameterDef* p = FindNamed(parameters_, state.blendParameter);
             if (p == nullptr || p->type != AnimationParameterType::Float) {
                 issues_.push_back({path + ".blendParameter", "names no float parameter: \"" +
@@ -111,9 +95,9 @@ private:
         std::vector<StateTransition> kept;
         for (std::size_t i = 0; i < transitions.size(); ++i) {
             StateTransition& t = transitions[i];
-            const std::string at = Indexed(path, i);
-            RequireNotNegative(t.duration, at + ".duration", issues_);
-            RequireNotNegative(t.exitTime, at + ".exitTime", issues_);
+            const std::string at = IndexedPath(path, i);
+            RequireNotNegative(t.duration, 0.0f, at + ".duration", issues_);
+            RequireNotNegative(t.exitTime, 0.0f, at + ".exitTime", issues_);
             if (FindNamed(layer.states, t.to) == nullptr) {
                 issues_.push_back({at + ".to", "names no state of the layer: \"" + t.to + "\""});
             } else if (!t.hasExitTime && t.conditions.empty()) {
@@ -131,12 +115,12 @@ private:
             const AnimationParameterDef* p = FindNamed(parameters_, c.parameter);
             if (p == nullptr) {
                 issues_.push_back(
-                    {Indexed(path, i) + ".parameter", "names no parameter: \"" + c.parameter + "\""});
+                    {IndexedPath(path, i) + ".parameter", "names no parameter: \"" + c.parameter + "\""});
                 return false;
             }
             if (!ModeFits(c.mode, p->type)) {
                 issues_.push_back(
-                    {Indexed(path, i) + ".mode", "does not fit the parameter \"" + c.parameter + "\""});
+                    {IndexedPath(path, i) + ".mode", "does not fit the parameter \"" + c.parameter + "\""});
                 return false;
             }
         }
@@ -153,7 +137,7 @@ void AnimationControllerAsset::Validate(FieldIssues& issues) {
     DropUnnamedAndRepeated(parameters, "parameters", issues);
     ControllerChecker checker(parameters, issues);
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        checker.CheckLayer(layers[i], Indexed("layers", i));
+        checker.CheckLayer(layers[i], IndexedPath("layers", i));
     }
 }
 

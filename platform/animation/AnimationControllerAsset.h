@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
-#include "platform/physics/FieldIssue.h"
 #include "platform/reflect/Asset.h"
 #include "platform/reflect/AssetRef.h"
 #include "platform/reflect/EnumField.h"
+#include "platform/reflect/FieldIssue.h"
 
 namespace Platform {
 

@@ -11,7 +11,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Platform::BulletBackend {
 

@@ -99,7 +99,7 @@ bool TreeReading::Claim(std::map<std::string, std::string, std::less<>>& defined
 void TreeReading::ReadAsset(const json& value, const std::string& path) {
     ReadContext context = Context();
     if (!value.is_object()) {
-        context.Fail(path, JsonFieldReader::WrongType("an asset object", value));
+        context.Fail(path, JsonWrongType("an asset object", value));
         return;
     }
     const auto type = value.find("type");
@@ -176,7 +176,7 @@ void TreeReading::ReadSceneFile(const std::string& file) {
             return;
         }
         if (!objects->is_array()) {
-            context.Fail("/objects", JsonFieldReader::WrongType("an array of scene objects", *objects));
+            context.Fail("/objects", JsonWrongType("an array of scene objects", *objects));
             return;
         }
         for (std::size_t i = 0; i < objects->size(); ++i) {

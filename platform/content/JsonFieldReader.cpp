@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace Platform {
 
@@ -27,10 +25,6 @@ std::string EnumChoices(std::span<const EnumEntry> entries) {
 
 JsonFieldReader::JsonFieldReader(ReadContext& context, const json& value, std::string path, bool isElement)
     : context_(context), value_(value), path_(std::move(path)), isElement_(isElement) {}
-
-std::string JsonFieldReader::WrongType(std::string_view expected, const json& value) {
-    return "wrong value type: expected " + std::string(expected) + ", got " + value.type_name();
-}
 
 JsonFieldReader::Found JsonFieldReader::Find(std::string_view name) {
     if (isElement_) {
@@ -56,64 +50,30 @@ void JsonFieldReader::ReportUnknownMembers(std::string_view typeName,
     }
 }
 
-void JsonFieldReader::VisitBool(std::string_view name, bool& value) {
+template <class T> void JsonFieldReader::ReadScalar(std::string_view name, T& value) {
     const Found found = Find(name);
     if (found.value == nullptr) {
         return;
     }
-    if (!found.value->is_boolean()) {
-        context_.Fail(found.path, WrongType("true or false", *found.value));
-        return;
+    if (std::string problem = ReadJsonScalar(*found.value, value); !problem.empty()) {
+        context_.Fail(found.path, std::move(problem));
     }
-    value = found.value->get<bool>();
+}
+
+void JsonFieldReader::VisitBool(std::string_view name, bool& value) {
+    ReadScalar(name, value);
 }
 
 void JsonFieldReader::VisitInt(std::string_view name, std::int32_t& value) {
-    const Found found = Find(name);
-    if (found.value == nullptr) {
-        return;
-    }
-    const json& j = *found.value;
-    if (j.is_number_unsigned() && j.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-        value = static_cast<std::int32_t>(j.get<std::uint64_t>());
-    } else if (j.is_number_integer() && !j.is_number_unsigned() &&
-               j.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-               j.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-        value = static_cast<std::int32_t>(j.get<std::int64_t>());
-    } else if (j.is_number_integer()) {
-        context_.Fail(found.path, "wrong value type: integer out of the 32-bit range");
-    } else {
-        context_.Fail(found.path, WrongType("an integer", j));
-    }
+    ReadScalar(name, value);
 }
 
 void JsonFieldReader::VisitFloat(std::string_view name, float& value) {
-    const Found found = Find(name);
-    if (found.value == nullptr) {
-        return;
-    }
-    if (!found.value->is_number()) {
-        context_.Fail(found.path, WrongType("a number", *found.value));
-        return;
-    }
-    const double number = found.value->get<double>();
-    if (!std::isfinite(static_cast<float>(number))) {
-        context_.Fail(found.path, "wrong value type: number out of the float range");
-        return;
-    }
-    value = static_cast<float>(number);
+    ReadScalar(name, value);
 }
 
 void JsonFieldReader::VisitString(std::string_view name, std::string& value) {
-    const Found found = Find(name);
-    if (found.value == nullptr) {
-        return;
-    }
-    if (!found.value->is_string()) {
-        context_.Fail(found.path, WrongType("a string", *found.value));
-        return;
-    }
-    value = found.value->get<std::string>();
+    ReadScalar(name, value);
 }
 
 bool JsonFieldReader::ReadNumbers(const Found& found, std::span<float> out, std::size_t minCount,
@@ -121,13 +81,17 @@ bool JsonFieldReader::ReadNumbers(const Found& found, std::span<float> out, std:
     const json& j = *found.value;
     const bool countFits = j.is_array() && j.size() >= minCount && j.size() <= out.size();
     if (!countFits || !std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); })) {
-        context_.Fail(found.path, WrongType(expected, j));
+        context_.Fail(found.path, JsonWrongType(expected, j));
         return false;
     }
+    bool allFit = true;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        out[i] = static_cast<float>(j[i].get<double>());
+        if (std::string problem = ReadJsonScalar(j[i], out[i]); !problem.empty()) {
+            context_.Fail(JsonIndex(found.path, i), std::move(problem));
+            allFit = false;
+        }
     }
-    return true;
+    return allFit;
 }
 
 void JsonFieldReader::VisitVec2(std::string_view name, Vec2& value) {
@@ -175,7 +139,7 @@ void JsonFieldReader::VisitEnum(std::string_view name, const EnumField& field) {
         return;
     }
     if (!found.value->is_string()) {
-        context_.Fail(found.path, WrongType("one of " + EnumChoices(field.Entries()), *found.value));
+        context_.Fail(found.path, JsonWrongType("one of " + EnumChoices(field.Entries()), *found.value));
         return;
     }
     const std::string text = found.value->get<std::string>();
@@ -194,7 +158,7 @@ void JsonFieldReader::QueueReference(
         return;
     }
     if (!found.value->is_string()) {
-        context_.Fail(found.path, WrongType(what, *found.value));
+        context_.Fail(found.path, JsonWrongType(what, *found.value));
         return;
     }
     context_.references.push_back(
@@ -219,7 +183,7 @@ void JsonFieldReader::VisitList(std::string_view name, const ListField& list) {
         return;
     }
     if (!found.value->is_array()) {
-        context_.Fail(found.path, WrongType("an array", *found.value));
+        context_.Fail(found.path, JsonWrongType("an array", *found.value));
         return;
     }
     // Sized once, so that element views queued for resolving stay valid.
@@ -249,7 +213,7 @@ void JsonFieldReader::VisitPolymorphicList(std::string_view name, const Polymorp
         return;
     }
     if (!found.value->is_array()) {
-        context_.Fail(found.path, WrongType("an array", *found.value));
+        context_.Fail(found.path, JsonWrongType("an array", *found.value));
         return;
     }
     list.Clear();
@@ -257,7 +221,7 @@ void JsonFieldReader::VisitPolymorphicList(std::string_view name, const Polymorp
         const json& element = (*found.value)[i];
         const std::string path = JsonIndex(found.path, i);
         if (!element.is_object()) {
-            context_.Fail(path, WrongType("an object with a \"type\"", element));
+            context_.Fail(path, JsonWrongType("an object with a \"type\"", element));
             continue;
         }
         const auto type = element.find("type");

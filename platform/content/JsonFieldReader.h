@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/content/ContentReferences.h"
+#include "platform/json/JsonScalarReader.h"
 #include "platform/reflect/FieldVisitor.h"
 
 namespace Platform {
@@ -43,7 +44,7 @@ public:
                            std::string_view typeName, Accept&& accept,
                            std::initializer_list<std::string_view> handled = {}) {
         if (!value.is_object()) {
-            context.Fail(path, WrongType("an object", value));
+            context.Fail(path, JsonWrongType("an object", value));
             return false;
         }
         JsonFieldReader reader(context, value, path, false);
@@ -51,9 +52,6 @@ public:
         reader.ReportUnknownMembers(typeName, handled);
         return true;
     }
-
-    // "wrong value type: expected <expected>, got <the JSON type of value>".
-    static std::string WrongType(std::string_view expected, const nlohmann::json& value);
 
     void VisitBool(std::string_view name, bool& value) override;
     void VisitInt(std::string_view name, std::int32_t& value) override;
@@ -82,8 +80,10 @@ private:
     // The JSON for the field called name, or a null value when the member is absent (the field keeps its
     // default).
     Found Find(std::string_view name);
+    // Reads the field called name through the shared scalar reader, reporting a value that does not fit.
+    template <class T> void ReadScalar(std::string_view name, T& value);
     // Reads numbers into out (count of them, or any count from minCount to out.size()); false, reported,
-    // otherwise.
+    // otherwise: a wrong shape at the field, a number out of the float range at its element.
     bool ReadNumbers(const Found& found, std::span<float> out, std::size_t minCount,
                      std::string_view expected);
     void QueueReference(std::string_view name,

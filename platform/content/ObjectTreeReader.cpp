@@ -1,6 +1,6 @@
 #include "platform/content/ObjectTreeReader.h"
 
-#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace Platform {
 
@@ -34,7 +34,7 @@ const json* ArrayMember(ReadContext& context, const json& value, const char* key
         return nullptr;
     }
     if (!it->is_array()) {
-        context.Fail(JsonChild(path, key), JsonFieldReader::WrongType("an array", *it));
+        context.Fail(JsonChild(path, key), JsonWrongType("an array", *it));
         return nullptr;
     }
     return &*it;
@@ -42,7 +42,7 @@ const json* ArrayMember(ReadContext& context, const json& value, const char* key
 
 void ReadBehaviour(ReadContext& context, SceneObject& object, const json& value, const std::string& path) {
     if (!value.is_object()) {
-        context.Fail(path, JsonFieldReader::WrongType("an object with a \"type\"", value));
+        context.Fail(path, JsonWrongType("an object with a \"type\"", value));
         return;
     }
     const auto type = value.find("type");

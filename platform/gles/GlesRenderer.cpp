@@ -57,7 +57,7 @@ void GlesRenderer::SetLight(const SceneManager& scenes, const Camera& camera,
                 shadows_.DrawCaster(WorldMatrix(item.renderer->GetSceneObject()), item.mesh->indexCount);
             }
         }
-        shadows_.End(screen_->width, screen_->height);
+        shadows_.End(screen_->pixelWidth, screen_->pixelHeight);
     }
     glUseProgram(lit_.Id());
     glActiveTexture(GL_TEXTURE1);
@@ -115,7 +115,7 @@ void GlesRenderer::DrawMesh(const DrawItem& item) {
 
 void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     drawnMeshes_ = 0;
-    glViewport(0, 0, screen_->width, screen_->height);
+    glViewport(0, 0, screen_->pixelWidth, screen_->pixelHeight);
     Camera* camera = Camera::Main(scenes);
     const Color clear = camera != nullptr ? camera->clearColor : Color::Black();
     // Triangles wound with Cross(b - a, c - a) outwards come out clockwise on screen in this left-handed
@@ -124,6 +124,7 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     glDisable(GL_BLEND);
     std::vector<DrawItem> items;
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
+        // The camera's screen points are in screen units, as the pointer and the interface are.
         camera->SetPixelSize(screen_->width, screen_->height);
         items = CollectMeshes(scenes, *camera);
         SetLight(scenes, *camera, items);
@@ -163,8 +164,8 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
 }
 
 std::vector<unsigned char> GlesRenderer::ReadPixels(int& width, int& height) {
-    width = screen_->width;
-    height = screen_->height;
+    width = screen_->pixelWidth;
+    height = screen_->pixelHeight;
     std::vector<unsigned char> bottomUp(static_cast<std::size_t>(width * height * 4));
     // Only an error of the read itself counts.
     while (glGetError() != GL_NO_ERROR) {

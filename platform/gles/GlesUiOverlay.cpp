@@ -27,10 +27,29 @@ namespace {
 // Glyphs are rasterised once at this size and scaled when drawn.
 constexpr float ATLAS_FONT_SIZE = 48.0f;
 constexpr int ELLIPSE_SEGMENTS = 40;
+// A text field's corner radius and the room between its sides and its text, in screen units.
+constexpr float INPUT_CORNER = 4.0f;
+constexpr float INPUT_MARGIN = 8.0f;
 constexpr std::array<const char*, 4> FONT_FILES{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
                                                 "DejaVuSans-Oblique.ttf", "DejaVuSans-BoldOblique.ttf"};
 constexpr std::array<const char*, 3> FONT_FOLDERS{
     "/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF"};
+
+// A rectangle's top-left and bottom-right corners in ImGui's pixels.
+struct Box {
+    ImVec2 topLeft;
+    ImVec2 bottomRight;
+};
+
+// A point in screen units (y up) in ImGui's pixels (y down).
+ImVec2 Drawn(const Screen& screen, Vec2 units) {
+    const Vec2 p = screen.ToPixels(units);
+    return {p.x, static_cast<float>(screen.pixelHeight) - p.y};
+}
+
+Box Drawn(const Screen& screen, const Rect& units) {
+    return {Drawn(screen, Vec2{units.min.x, units.Max().y}), Drawn(screen, Vec2{units.Max().x, units.min.y})};
+}
 
 ImU32 Pack(Color c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -150,9 +169,8 @@ void GlesUiOverlay::LoadFonts() {
 void GlesUiOverlay::Render(const SceneManager& scenes, const Camera* camera) {
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
-    const float w = static_cast<float>(screen_->width);
-    const float h = static_cast<float>(screen_->height);
-    io.DisplaySize = ImVec2(w, h);
+    io.DisplaySize =
+        ImVec2(static_cast<float>(screen_->pixelWidth), static_cast<float>(screen_->pixelHeight));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -172,7 +190,6 @@ void GlesUiOverlay::Render(const SceneManager& scenes, const Camera* camera) {
 }
 
 void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image& image) {
-    const float h = static_cast<float>(screen_->height);
     Color colour = image.color;
     if (image.sprite) {
         colour = Times(colour, image.sprite->tint);
@@ -183,19 +200,19 @@ void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image&
     colour.a *= e.alpha;
     const ImU32 packed = Pack(colour);
     const Sprite::Shape shape = image.sprite ? image.sprite->shape : Sprite::Shape::Square;
-    const Rect b = e.bounds;
-    const ImVec2 lo(b.min.x, h - b.Max().y);
-    const ImVec2 hi(b.Max().x, h - b.min.y);
+    const Box box = Drawn(*screen_, e.bounds);
+    const ImVec2 lo = box.topLeft;
+    const ImVec2 hi = box.bottomRight;
     if (image.type == Image::Type::Filled && image.fillMethod == Image::FillMethod::Radial360) {
-        const std::vector<Vec2> fan = image.RadialFan(b);
+        const std::vector<Vec2> fan = image.RadialFan(e.bounds);
         for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
-            list.AddTriangleFilled(ImVec2(fan[0].x, h - fan[0].y), ImVec2(fan[i].x, h - fan[i].y),
-                                   ImVec2(fan[i + 1].x, h - fan[i + 1].y), packed);
+            list.AddTriangleFilled(Drawn(*screen_, fan[0]), Drawn(*screen_, fan[i]),
+                                   Drawn(*screen_, fan[i + 1]), packed);
         }
     } else {
         // A linear fill shows the part of the whole shape inside the filled strip.
-        const Rect f = image.FilledRect(b);
-        list.PushClipRect(ImVec2(f.min.x, h - f.Max().y), ImVec2(f.Max().x, h - f.min.y), true);
+        const Box filled = Drawn(*screen_, image.FilledRect(e.bounds));
+        list.PushClipRect(filled.topLeft, filled.bottomRight, true);
         FillShape(list, shape, lo, hi, packed);
         list.PopClipRect();
     }
@@ -210,32 +227,32 @@ void GlesUiOverlay::DrawImage(ImDrawList& list, const UiElement& e, const Image&
 }
 
 void GlesUiOverlay::DrawLabel(ImDrawList& list, const UiElement& e, const TextLabel& label) {
-    const float h = static_cast<float>(screen_->height);
-    const Rect b = e.bounds;
+    const Box box = Drawn(*screen_, e.bounds);
     GlesTextStyle style;
     style.fonts = fonts_;
-    // Text scales with its object (icons and pop-ups animate their scale).
+    // Text scales with its object (icons and pop-ups animate their scale) and with the screen.
     const float rectHeight = e.rect->GetRect().Height();
-    const float scale = rectHeight > 0.0f ? b.Height() / rectHeight : 1.0f;
-    style.fontSize = label.fontSize * scale;
+    const float scale = rectHeight > 0.0f ? e.bounds.Height() / rectHeight : 1.0f;
+    style.fontSize = label.fontSize * scale * screen_->scale;
     style.color = {label.color.r, label.color.g, label.color.b, label.color.a * e.alpha};
     style.align = label.align;
     style.verticalAlign = label.verticalAlign;
     style.richText = label.richText;
-    GlesUiText::Draw(list, style, label.text, b.min.x, h - b.Max().y, b.Max().x, h - b.min.y);
+    GlesUiText::Draw(list, style, label.text, box.topLeft.x, box.topLeft.y, box.bottomRight.x,
+                     box.bottomRight.y);
 }
 
 void GlesUiOverlay::DrawInput(ImDrawList& list, const UiElement& e, const TextInput& input) {
-    const float h = static_cast<float>(screen_->height);
-    const Rect b = e.bounds;
-    const ImVec2 lo(b.min.x, h - b.Max().y);
-    const ImVec2 hi(b.Max().x, h - b.min.y);
+    const float s = screen_->scale;
+    const Box box = Drawn(*screen_, e.bounds);
+    const ImVec2 lo = box.topLeft;
+    const ImVec2 hi = box.bottomRight;
     Color back = input.backgroundColor;
     back.a *= e.alpha;
-    list.AddRectFilled(lo, hi, Pack(back), 4.0f);
+    list.AddRectFilled(lo, hi, Pack(back), INPUT_CORNER * s);
     GlesTextStyle style;
     style.fonts = fonts_;
-    style.fontSize = input.fontSize;
+    style.fontSize = input.fontSize * s;
     style.align = TextLabel::Align::Left;
     style.richText = false;
     const bool empty = input.text.empty();
@@ -243,15 +260,15 @@ void GlesUiOverlay::DrawInput(ImDrawList& list, const UiElement& e, const TextIn
         empty ? Color{0.5f, 0.5f, 0.5f, e.alpha}
               : Color{input.textColor.r, input.textColor.g, input.textColor.b, input.textColor.a * e.alpha};
     const std::string shown = (empty ? input.placeholder : input.text) + (input.IsFocused() ? "|" : "");
-    GlesUiText::Draw(list, style, shown, lo.x + 8.0f, lo.y, hi.x - 8.0f, hi.y);
+    GlesUiText::Draw(list, style, shown, lo.x + INPUT_MARGIN * s, lo.y, hi.x - INPUT_MARGIN * s, hi.y);
 }
 
 void GlesUiOverlay::DrawData(const ImDrawData& data) {
     if (!program_.IsValid() || data.CmdListsCount == 0) {
         return;
     }
-    const float w = static_cast<float>(screen_->width);
-    const float h = static_cast<float>(screen_->height);
+    const float w = static_cast<float>(screen_->pixelWidth);
+    const float h = static_cast<float>(screen_->pixelHeight);
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

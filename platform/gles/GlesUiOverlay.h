@@ -1,5 +1,6 @@
 // Draws the UI canvases over the 3D scene through Dear ImGui's draw lists, rendered by our own GLES 3 code
-// (no ImGui windows or input: only its shapes, text and font atlas). Text uses DejaVu Sans (regular, bold,
+// (no ImGui windows or input: only its shapes, text and font atlas). Layout is in screen units; drawing
+// scales it to the physical pixels (ImGui's y runs down from the top). Text uses DejaVu Sans (regular, bold,
 // oblique, bold oblique) found at run time, or ImGui's built-in font when it is not installed.
 // Rotation of UI objects is not drawn: elements fill their screen-aligned bounds.
 #pragma once

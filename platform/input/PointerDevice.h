@@ -1,6 +1,7 @@
 // The primary pointer (the first finger down, or the mouse's left button and cursor) and what it feeds:
 // the enabled action maps, then the raw pointer listeners (the UI). Only the primary pointer counts;
-// further fingers are ignored until it lifts. Positions are pixels from the bottom-left corner.
+// further fingers are ignored until it lifts. Positions are screen units (platform/render/Screen.h) from
+// the bottom-left corner.
 //
 // Reports, all on the caller's thread and at once:
 // - press: "press" actions Started, then Performed; then "position" actions Performed with the press

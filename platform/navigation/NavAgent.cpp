@@ -2,21 +2,10 @@
 
 #include "platform/navigation/NavAgentLink.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
-
-namespace {
-
-void RequireAtLeast(float& value, float least, float fallback, const char* field, const char* reason,
-                    FieldIssues& issues) {
-    if (!(value >= least)) {
-        issues.push_back({field, reason});
-        value = fallback;
-    }
-}
-
-} // namespace
 
 NavAgent::~NavAgent() {
     Leave();
@@ -24,18 +13,12 @@ NavAgent::~NavAgent() {
 
 void NavAgent::Validate(FieldIssues& issues) {
     const NavAgent defaults;
-    RequireAtLeast(speed, 0.0f, defaults.speed, "speed", "must not be negative", issues);
-    RequireAtLeast(angularSpeed, 0.0f, defaults.angularSpeed, "angularSpeed", "must not be negative", issues);
-    RequireAtLeast(acceleration, 0.0f, defaults.acceleration, "acceleration", "must not be negative", issues);
-    RequireAtLeast(stoppingDistance, 0.0f, 0.0f, "stoppingDistance", "must not be negative", issues);
-    if (!(radius > 0.0f)) {
-        issues.push_back({"radius", "must be above 0"});
-        radius = defaults.radius;
-    }
-    if (!(height > 0.0f)) {
-        issues.push_back({"height", "must be above 0"});
-        height = defaults.height;
-    }
+    RequireNotNegative(speed, defaults.speed, "speed", issues);
+    RequireNotNegative(angularSpeed, defaults.angularSpeed, "angularSpeed", issues);
+    RequireNotNegative(acceleration, defaults.acceleration, "acceleration", issues);
+    RequireNotNegative(stoppingDistance, defaults.stoppingDistance, "stoppingDistance", issues);
+    RequirePositive(radius, defaults.radius, "radius", issues);
+    RequirePositive(height, defaults.height, "height", issues);
 }
 
 void NavAgent::ParamsChanged() {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/math/Vec3.h"
-#include "platform/physics/FieldIssue.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -42,7 +42,8 @@ public:
         v("updateRotation", updateRotation);
         v("updateUpAxis", updateUpAxis);
     }
-    // Reports negative speeds and distances and a size that is not positive, repairing them.
+    // Reports speeds and distances that are negative or not finite and sizes that are not positive numbers,
+    // repairing them.
     void Validate(FieldIssues& issues);
     void ParamsChanged();
 

@@ -1,17 +1,8 @@
 #include "platform/navigation/NavMeshBuildSettings.h"
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
-
-namespace {
-
-void RequirePositive(float& value, float fallback, const char* field, FieldIssues& issues) {
-    if (!(value > 0.0f)) {
-        issues.push_back({field, "must be above 0"});
-        value = fallback;
-    }
-}
-
-} // namespace
 
 void NavMeshBuildSettings::Validate(FieldIssues& issues) {
     const NavMeshBuildSettings defaults;
@@ -19,14 +10,8 @@ void NavMeshBuildSettings::Validate(FieldIssues& issues) {
     RequirePositive(agentHeight, defaults.agentHeight, "agentHeight", issues);
     RequirePositive(cellSize, defaults.cellSize, "cellSize", issues);
     RequirePositive(cellHeight, defaults.cellHeight, "cellHeight", issues);
-    if (!(agentMaxClimb >= 0.0f)) {
-        issues.push_back({"agentMaxClimb", "must not be negative"});
-        agentMaxClimb = defaults.agentMaxClimb;
-    }
-    if (!(agentMaxSlope >= 0.0f && agentMaxSlope <= 90.0f)) {
-        issues.push_back({"agentMaxSlope", "must lie within 0..90 degrees"});
-        agentMaxSlope = defaults.agentMaxSlope;
-    }
+    RequireNotNegative(agentMaxClimb, defaults.agentMaxClimb, "agentMaxClimb", issues);
+    RequireWithin(agentMaxSlope, 0.0f, 90.0f, defaults.agentMaxSlope, "agentMaxSlope", issues);
 }
 
 } // namespace Platform

@@ -2,8 +2,8 @@
 // resolution. A data asset authored in content.
 #pragma once
 
-#include "platform/physics/FieldIssue.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/reflect/FieldIssue.h"
 
 namespace Platform {
 
@@ -28,7 +28,8 @@ struct NavMeshBuildSettings {
         v("cellHeight", cellHeight);
         v("sourceLayers", sourceLayers);
     }
-    // Reports sizes that are not positive (and a slope outside 0..90) and repairs them to the defaults.
+    // Reports sizes that are not positive numbers, a climb that is negative or not finite and a slope
+    // outside 0..90, and repairs them to the defaults.
     void Validate(FieldIssues& issues);
 };
 

@@ -12,6 +12,8 @@ NavigationWorld* NavigationWorld::Of(const SceneObject& object) {
 
 void NavigationWorld::Attach(SceneManager& scenes) {
     scenes.SetNavigation(this);
+    scenes.OnSceneBuilt.Add(this, [this](const Scene& scene) { BuildScene(scene); });
+    scenes.OnSceneUnloading.Add(this, [this](const Scene& scene) { RemoveScene(scene); });
     for (NavAgent* agent : scenes.FindObjectsOfType<NavAgent>()) {
         agent->OnEnable();
     }

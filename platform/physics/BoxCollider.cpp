@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 void BoxCollider::SetSize(Vec3 size) {
@@ -12,9 +14,9 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 void BoxCollider::Validate(FieldIssues& issues) {
-    RequireNonNegative(size_.x, "size.x", issues);
-    RequireNonNegative(size_.y, "size.y", issues);
-    RequireNonNegative(size_.z, "size.z", issues);
+    RequireNotNegative(size_.x, 0.0f, "size.x", issues);
+    RequireNotNegative(size_.y, 0.0f, "size.y", issues);
+    RequireNotNegative(size_.z, 0.0f, "size.z", issues);
 }
 
 void BoxCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {

@@ -17,7 +17,7 @@ public:
         VisitCommon(v);
         v("size", size_);
     }
-    // Reports negative edge lengths and repairs them to zero.
+    // Reports edge lengths that are negative or not finite and repairs them to zero.
     void Validate(FieldIssues& issues);
 
 protected:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 void CapsuleCollider::SetRadius(float radius) {
@@ -26,12 +28,9 @@ void CapsuleCollider::SetDirection(int axis) {
 }
 
 void CapsuleCollider::Validate(FieldIssues& issues) {
-    RequireNonNegative(radius_, "radius", issues);
-    RequireNonNegative(height_, "height", issues);
-    if (direction_ < 0 || direction_ > 2) {
-        issues.push_back({"direction", "must be 0 (x), 1 (y) or 2 (z)"});
-        direction_ = 1;
-    }
+    RequireNotNegative(radius_, 0.0f, "radius", issues);
+    RequireNotNegative(height_, 0.0f, "height", issues);
+    RequireWithin(direction_, 0, 2, 1, "direction", issues);
 }
 
 void CapsuleCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {

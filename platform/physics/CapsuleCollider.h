@@ -26,7 +26,8 @@ public:
         v("height", height_);
         v("direction", direction_);
     }
-    // Reports negative sizes and a direction other than 0, 1 or 2 (repaired to 1).
+    // Reports sizes that are negative or not finite (repaired to 0) and a direction other than 0, 1 or 2
+    // (repaired to 1).
     void Validate(FieldIssues& issues);
 
 protected:

@@ -80,11 +80,4 @@ void Collider::OnDisable() {
     }
 }
 
-void Collider::RequireNonNegative(float& value, const char* field, FieldIssues& issues) {
-    if (!(value >= 0.0f)) {
-        issues.push_back({field, "must not be negative"});
-        value = 0.0f;
-    }
-}
-
 } // namespace Platform

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/physics/ColliderGeometry.h"
-#include "platform/physics/FieldIssue.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -52,9 +52,6 @@ protected:
     // Fills the shape-specific fields of g for an object of the given world scale.
     virtual void FillShape(ColliderGeometry& g, Vec3 worldScale) const = 0;
     void MarkShapeChanged() { ++shapeVersion_; }
-    // Reports a negative size (and repairs it to zero) for one authored field.
-    static void RequireNonNegative(float& value, const char* field, FieldIssues& issues);
-
     template <class V> void VisitCommon(V& v) {
         v("center", center_);
         v("isTrigger", isTrigger_);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 namespace {
@@ -35,12 +37,9 @@ void LayerCollisionMatrix::Validate(FieldIssues& issues) {
     std::vector<LayerPair> kept;
     for (std::size_t i = 0; i < ignoredPairs.size(); ++i) {
         const LayerPair& p = ignoredPairs[i];
-        const std::string path = "ignoredPairs[" + std::to_string(i) + "]";
-        if (!IsLayer(p.a)) {
-            issues.push_back({path + ".a", "layer " + std::to_string(p.a) + " is outside 0..31"});
-        } else if (!IsLayer(p.b)) {
-            issues.push_back({path + ".b", "layer " + std::to_string(p.b) + " is outside 0..31"});
-        } else {
+        const std::string path = IndexedPath("ignoredPairs", i);
+        if (CheckWithin(p.a, 0, LAYER_COUNT - 1, path + ".a", issues) &&
+            CheckWithin(p.b, 0, LAYER_COUNT - 1, path + ".b", issues)) {
             kept.push_back(p);
         }
     }

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/physics/FieldIssue.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/reflect/FieldIssue.h"
 
 namespace Platform {
 

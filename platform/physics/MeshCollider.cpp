@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 void MeshCollider::SetMesh(const CollisionMesh* mesh) {
@@ -30,7 +32,7 @@ void MeshCollider::Validate(FieldIssues& issues) {
     for (std::size_t i = 0; i < mesh_->indices.size(); ++i) {
         const int index = mesh_->indices[i];
         if (index < 0 || index >= vertexCount) {
-            issues.push_back({"mesh.indices[" + std::to_string(i) + "]",
+            issues.push_back({IndexedPath("mesh.indices", i),
                               "index " + std::to_string(index) + " is outside the vertex list"});
             mesh_ = {};
             return;

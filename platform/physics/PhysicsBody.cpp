@@ -2,6 +2,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBodyLink.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -13,18 +14,9 @@ PhysicsBody::~PhysicsBody() {
 }
 
 void PhysicsBody::Validate(FieldIssues& issues) {
-    if (!(mass > 0.0f)) {
-        issues.push_back({"mass", "must be above 0"});
-        mass = 1.0f;
-    }
-    if (!(drag >= 0.0f)) {
-        issues.push_back({"drag", "must not be negative"});
-        drag = 0.0f;
-    }
-    if (!(angularDrag >= 0.0f)) {
-        issues.push_back({"angularDrag", "must not be negative"});
-        angularDrag = 0.0f;
-    }
+    RequirePositive(mass, 1.0f, "mass", issues);
+    RequireNotNegative(drag, 0.0f, "drag", issues);
+    RequireNotNegative(angularDrag, 0.0f, "angularDrag", issues);
 }
 
 void PhysicsBody::SettingsChanged() {

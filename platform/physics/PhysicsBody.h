@@ -6,8 +6,8 @@
 #pragma once
 
 #include "platform/math/Quat.h"
-#include "platform/physics/FieldIssue.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -56,7 +56,8 @@ public:
         v("isKinematic", isKinematic_);
         v("constraints", constraints);
     }
-    // Reports a mass that is not positive (repaired to 1) and negative drags (repaired to 0).
+    // Reports a mass that is not a positive number (repaired to 1) and drags that are negative or not
+    // finite (repaired to 0).
     void Validate(FieldIssues& issues);
     void SettingsChanged();
 

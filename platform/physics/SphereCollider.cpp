@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 void SphereCollider::SetRadius(float radius) {
@@ -9,6 +11,10 @@ void SphereCollider::SetRadius(float radius) {
         radius_ = radius;
         MarkShapeChanged();
     }
+}
+
+void SphereCollider::Validate(FieldIssues& issues) {
+    RequireNotNegative(radius_, 0.0f, "radius", issues);
 }
 
 void SphereCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {

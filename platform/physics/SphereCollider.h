@@ -17,7 +17,8 @@ public:
         VisitCommon(v);
         v("radius", radius_);
     }
-    void Validate(FieldIssues& issues) { RequireNonNegative(radius_, "radius", issues); }
+    // Reports a radius that is negative or not finite (repaired to 0).
+    void Validate(FieldIssues& issues);
 
 protected:
     void FillShape(ColliderGeometry& g, Vec3 worldScale) const override;

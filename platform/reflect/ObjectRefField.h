@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Platform {
 

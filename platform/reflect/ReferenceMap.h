@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Platform {
 

@@ -1,6 +1,7 @@
 // The perspective camera. It looks along its object's forward axis (+z) with the object's up as up; screen
-// points are pixels from the bottom-left corner with y up and z the depth in world units along the view
-// direction. The pixel size follows the screen (UpdateScreenLayout sets it every frame).
+// points are screen units (platform/render/Screen.h) from the bottom-left corner with y up and z the depth
+// in world units along the view direction. Its pixel size is the screen's size in units: the reference
+// screen until the host sets its own screen's size, every frame.
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "platform/math/Ray.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/view/CameraView.h"
 
@@ -57,8 +59,8 @@ public:
     Ray ScreenPointToRay(Vec3 screen) const;
 
 private:
-    int pixelWidth_ = 540;
-    int pixelHeight_ = 960;
+    int pixelWidth_ = Screen::REFERENCE_WIDTH;
+    int pixelHeight_ = Screen::REFERENCE_HEIGHT;
 };
 
 } // namespace Platform

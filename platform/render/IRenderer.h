@@ -13,7 +13,8 @@ public:
     virtual ~IRenderer() = default;
     // Draws one frame into the window's back buffer (presenting is the window's job).
     virtual void RenderFrame(const SceneManager& scenes) = 0;
-    // The last frame drawn, as rows of RGBA bytes from the top row down; empty when it cannot be read.
+    // The last frame drawn in physical pixels, as rows of RGBA bytes from the top row down; empty when it
+    // cannot be read.
     virtual std::vector<unsigned char> ReadPixels(int& width, int& height) = 0;
 };
 

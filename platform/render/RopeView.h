@@ -7,8 +7,8 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {

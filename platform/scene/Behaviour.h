@@ -11,7 +11,7 @@
 #include <type_traits>
 
 #include "platform/reflect/FieldVisitor.h"
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Platform {
 

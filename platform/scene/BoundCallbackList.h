@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Handle.h"
+#include "platform/reflect/Handle.h"
 
 namespace Platform {
 

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/navigation/NavigationWorld.h"
 #include "util/Assert.h"
 
 namespace Platform {
 
 SceneManager::~SceneManager() {
-    while (!scenes_.empty()) {
-        UnloadScene(*scenes_.back());
-    }
+    UnloadAll();
 }
 
 Scene& SceneManager::CreateScene(std::string name) {
@@ -28,15 +25,20 @@ void SceneManager::UnloadScene(Scene& scene) {
     for (int i = 0; i < scene.RootCount(); ++i) {
         scene.RootAt(i).DestroyBehaviours();
     }
-    if (navigation_ != nullptr) {
-        navigation_->RemoveScene(scene);
-    }
+    OnSceneUnloading.Invoke(scene);
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == &scene; });
     MORVALT_ASSERT(it != scenes_.end(), "unloading a scene this manager does not hold");
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes_.erase(it);
     if (active_ == owned.get()) {
         active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    }
+}
+
+void SceneManager::UnloadAll() {
+    OnUnloadingAll.Invoke();
+    while (!scenes_.empty()) {
+        UnloadScene(*scenes_.back());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/CallbackList.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {
@@ -37,6 +38,9 @@ public:
     Scene& CreateScene(std::string name);
     // Destroys the scene's objects at once (OnDisable, then OnDestroy) and drops the scene.
     void UnloadScene(Scene& scene);
+    // OnUnloadingAll, then every loaded scene unloaded, the last loaded first (a replacing load, the end of
+    // a run, this manager's destruction).
+    void UnloadAll();
     int LoadedCount() const { return static_cast<int>(scenes_.size()); }
     Scene& LoadedAt(int index) const { return *scenes_[static_cast<std::size_t>(index)]; }
     Scene* ByName(std::string_view name) const;
@@ -55,7 +59,8 @@ public:
     // loaded); its content arrives at the next CompletePendingLoads. Null for a name the source lacks.
     Scene* LoadSceneAdditive(std::string name);
     // Replaces every loaded scene by a fresh load of name (which becomes active) at the next
-    // CompletePendingLoads; the old scenes' objects get OnDisable and OnDestroy. False for an unknown name.
+    // CompletePendingLoads, through UnloadAll; the old scenes' objects get OnDisable and OnDestroy. False
+    // for an unknown name.
     bool LoadScene(std::string name);
     // Unloads the scene at the next CompletePendingLoads.
     void UnloadSceneAsync(Scene& scene);
@@ -79,6 +84,13 @@ public:
     void SetPhysics(PhysicsWorld* world) { physics_ = world; }
     NavigationWorld* Navigation() const { return navigation_; }
     void SetNavigation(NavigationWorld* world) { navigation_ = world; }
+    // Called once a scene's objects are all built from its source, and when a scene is about to go (after
+    // its behaviours are destroyed): worlds that attach to the scenes read or forget whole scenes here.
+    CallbackList<const Scene&> OnSceneBuilt;
+    CallbackList<const Scene&> OnSceneUnloading;
+    // Called when every loaded scene is about to go at once, while all of them are still whole: whatever
+    // reads across scenes (the game's end save) does its last work here.
+    CallbackList<> OnUnloadingAll;
 
     // Start on every behaviour that became active since the last call, in activation order.
     void RunPendingStarts();

@@ -3,7 +3,6 @@
 // second request for the same name can see it is already loaded.
 #include <algorithm>
 
-#include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/SceneManager.h"
 #include "util/Assert.h"
 
@@ -67,9 +66,7 @@ void SceneManager::CompletePendingLoads() {
 }
 
 void SceneManager::CompleteReplace(const std::string& name) {
-    while (!scenes_.empty()) {
-        UnloadScene(*scenes_.back());
-    }
+    UnloadAll();
     Scene& scene = CreateScene(name);
     active_ = &scene;
     BuildFromSource(name, scene);
@@ -77,10 +74,9 @@ void SceneManager::CompleteReplace(const std::string& name) {
 
 void SceneManager::BuildFromSource(const std::string& name, Scene& scene) {
     source_->BuildScene(name, scene);
-    // The map's walkable ground joins the navmesh as soon as the map is there.
-    if (navigation_ != nullptr) {
-        navigation_->BuildScene(scene);
-    }
+    // Worlds that read a whole scene (the navmesh takes the map's walkable ground) do so as soon as it is
+    // there.
+    OnSceneBuilt.Invoke(scene);
 }
 
 } // namespace Platform

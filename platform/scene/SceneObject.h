@@ -10,8 +10,8 @@
 
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 
 namespace Platform {
 

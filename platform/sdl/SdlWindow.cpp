@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include <SDL.h>
@@ -69,20 +70,24 @@ bool SdlWindow::IsOnDisplay() const {
 
 void SdlWindow::RefreshScreenSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
-    SDL_GL_GetDrawableSize(window_, &screen_.width, &screen_.height);
-    screen_.width = std::max(screen_.width, 1);
-    screen_.height = std::max(screen_.height, 1);
+    int pixelWidth = 1;
+    int pixelHeight = 1;
+    SDL_GL_GetDrawableSize(window_, &pixelWidth, &pixelHeight);
+    screen_ = Screen::ScaledToReference(pixelWidth, pixelHeight);
     windowWidth_ = std::max(windowWidth_, 1);
     windowHeight_ = std::max(windowHeight_, 1);
 }
 
-float SdlWindow::PixelX(int x) const {
-    return static_cast<float>(x) * static_cast<float>(screen_.width) / static_cast<float>(windowWidth_);
+Vec2 SdlWindow::ScreenPoint(int x, int y) const {
+    const float sx = static_cast<float>(screen_.pixelWidth) / static_cast<float>(windowWidth_);
+    const float sy = static_cast<float>(screen_.pixelHeight) / static_cast<float>(windowHeight_);
+    return screen_.FromPixels(
+        {static_cast<float>(x) * sx, static_cast<float>(screen_.pixelHeight) - static_cast<float>(y) * sy});
 }
 
-float SdlWindow::PixelY(int y) const {
-    const float scale = static_cast<float>(screen_.height) / static_cast<float>(windowHeight_);
-    return static_cast<float>(screen_.height) - static_cast<float>(y) * scale;
+Vec2 SdlWindow::TouchPoint(float x, float y) const {
+    return screen_.FromPixels(
+        {x * static_cast<float>(screen_.pixelWidth), (1.0f - y) * static_cast<float>(screen_.pixelHeight)});
 }
 
 void SdlWindow::PollEvents(PointerDevice& pointer, UiEventSystem* ui) {
@@ -105,10 +110,10 @@ void SdlWindow::PollEvents(PointerDevice& pointer, UiEventSystem* ui) {
 }
 
 void SdlWindow::Handle(const SDL_Event& event, PointerDevice& pointer, UiEventSystem* ui) {
-    const float w = static_cast<float>(screen_.width);
-    const float h = static_cast<float>(screen_.height);
     switch (event.type) {
     case SDL_QUIT:
+        // On the desktop, closing the window is leaving the foreground: the game saves on that.
+        ReportFocus(false, pointer);
         quitRequested_ = true;
         if (onQuit) {
             onQuit();
@@ -119,20 +124,13 @@ void SdlWindow::Handle(const SDL_Event& event, PointerDevice& pointer, UiEventSy
             RefreshScreenSize();
         } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-            if (!focused) {
-                // The release of a press held while the focus goes will never arrive.
-                pointer.CancelPress();
-            }
-            if (onFocusChanged) {
-                onFocusChanged(focused);
-            }
+            ReportFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED, pointer);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-            const Vec2 p{PixelX(event.button.x), PixelY(event.button.y)};
+            const Vec2 p = ScreenPoint(event.button.x, event.button.y);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 pointer.Press(PointerDevice::MOUSE_ID, p);
             } else {
@@ -142,20 +140,20 @@ void SdlWindow::Handle(const SDL_Event& event, PointerDevice& pointer, UiEventSy
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            pointer.Move(PointerDevice::MOUSE_ID, {PixelX(event.motion.x), PixelY(event.motion.y)});
+            pointer.Move(PointerDevice::MOUSE_ID, ScreenPoint(event.motion.x, event.motion.y));
         }
         break;
     case SDL_FINGERDOWN:
         pointer.Press(static_cast<long long>(event.tfinger.fingerId),
-                      {event.tfinger.x * w, (1.0f - event.tfinger.y) * h});
+                      TouchPoint(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERMOTION:
         pointer.Move(static_cast<long long>(event.tfinger.fingerId),
-                     {event.tfinger.x * w, (1.0f - event.tfinger.y) * h});
+                     TouchPoint(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_FINGERUP:
         pointer.Release(static_cast<long long>(event.tfinger.fingerId),
-                        {event.tfinger.x * w, (1.0f - event.tfinger.y) * h});
+                        TouchPoint(event.tfinger.x, event.tfinger.y));
         break;
     case SDL_TEXTINPUT:
         if (ui != nullptr) {
@@ -169,6 +167,16 @@ void SdlWindow::Handle(const SDL_Event& event, PointerDevice& pointer, UiEventSy
         break;
     default:
         break;
+    }
+}
+
+void SdlWindow::ReportFocus(bool hasFocus, PointerDevice& pointer) {
+    if (!hasFocus) {
+        // The release of a press held while the focus goes will never arrive.
+        pointer.CancelPress();
+    }
+    if (onFocusChanged) {
+        onFocusChanged(hasFocus);
     }
 }
 

@@ -1,7 +1,9 @@
 // The desktop window on SDL2: a resizable window (portrait 540 x 960 by default) with an OpenGL ES 3
-// context, its events turned into pointer input (mouse left button and cursor, or the first finger; y
-// flipped so that the origin is the bottom-left pixel), keyboard text for the focused UI field, focus
-// changes and the quit request, and the real time between frames.
+// context, its events turned into pointer input (mouse left button and cursor, or the first finger) in
+// screen units (y flipped so that the origin is the bottom left, then scaled to the reference screen),
+// keyboard text for the focused UI field, focus changes and the quit request, and the real time between
+// frames. Closing the window is the app going to the background: the window reports the loss of focus
+// (the game saves, as a phone does on leaving the foreground), then the quit.
 #pragma once
 
 #include <functional>
@@ -39,10 +41,10 @@ public:
     // Whether the window reaches a screen; without a display SDL falls back to an offscreen driver that
     // still renders (screenshots work) but shows nothing.
     bool IsOnDisplay() const;
-    // The drawable's size in physical pixels, updated by PollEvents.
+    // The screen scaled to the drawable's physical pixels, updated by PollEvents.
     const Screen& GetScreen() const { return screen_; }
 
-    // Called from PollEvents on the main thread.
+    // Called from PollEvents on the main thread; a close request reports the loss of focus before the quit.
     std::function<void(bool hasFocus)> onFocusChanged;
     std::function<void()> onQuit;
 
@@ -57,10 +59,12 @@ public:
 
 private:
     void Handle(const SDL_Event& event, PointerDevice& pointer, UiEventSystem* ui);
+    void ReportFocus(bool hasFocus, PointerDevice& pointer);
     void RefreshScreenSize();
-    // A window coordinate (y down, in points) in drawable pixels from the bottom left.
-    float PixelX(int x) const;
-    float PixelY(int y) const;
+    // A window coordinate (y down, in points) in screen units from the bottom left.
+    Vec2 ScreenPoint(int x, int y) const;
+    // A touch position (0 to 1 across and down) in screen units.
+    Vec2 TouchPoint(float x, float y) const;
 
     Log* log_;
     SDL_Window* window_ = nullptr;

@@ -11,13 +11,17 @@ namespace Platform {
 
 class Random {
 public:
-    // Headless runs and tests pass a fixed seed; the windowed game a seed drawn at start-up.
+    // The seed of a run that names none.
+    static constexpr std::uint64_t DEFAULT_SEED = 1;
+
     explicit Random(std::uint64_t seed) : engine_(seed) {}
 
     // A uniform float in [min, max], both ends included.
     float Range(float min, float max) { return engine_.Range(min, max); }
     // A uniform integer in [min, maxExclusive); min when the range is empty.
     int Range(int min, int maxExclusive) { return engine_.Range(min, maxExclusive); }
+    // A uniform integer in [0, maxExclusive); 0 when maxExclusive is 1 or less.
+    int Next(int maxExclusive) { return engine_.Next(maxExclusive); }
     // A fresh generator, seeded from this engine (for shuffles and one-off picks).
     Rng NewGenerator() { return Rng(engine_.NextBits()); }
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/time/Routine.h"
 
 namespace Platform {

@@ -1,17 +1,18 @@
-// A rectangle of the screen-space UI on its scene object. UI units are screen pixels with the origin at the
-// bottom left. The rectangle sits in its parent's rectangle by anchors (fractions of the parent), a pivot
-// (fraction of its own size) and a size delta; its object's local position is the pivot's place in the
-// parent, relative to the parent's pivot. The anchored position is that place relative to the anchors:
-// code may move the object directly (world or local position), and the next layout adopts the move as the
-// new anchored position, so an anchored rectangle follows its parent when the window resizes.
+// A rectangle of the screen-space UI on its scene object. UI units are screen units (the reference screen's
+// pixels, platform/render/Screen.h) with the origin at the bottom left. The rectangle sits in its parent's
+// rectangle by anchors (fractions of the parent), a pivot (fraction of its own size) and a size delta; its
+// object's local position is the pivot's place in the parent, relative to the parent's pivot. The anchored
+// position is that place relative to the anchors: code may move the object directly (world or local
+// position), and the next layout adopts the move as the new anchored position, so an anchored rectangle
+// follows its parent when the window resizes.
 #pragma once
 
 #include <optional>
 
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/Handle.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Rect.h"
 

@@ -1,4 +1,4 @@
-// An axis-aligned rectangle in UI units (screen pixels, y up).
+// An axis-aligned rectangle in UI units (screen units, y up).
 #pragma once
 
 #include "platform/math/Vec2.h"

@@ -17,7 +17,7 @@ public:
 
     std::string text;
     Color color = Color::White();
-    // Pixel height of a line at 100 %.
+    // Height of a line at 100 %, in screen units.
     float fontSize = 32.0f;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;

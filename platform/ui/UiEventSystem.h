@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/input/PointerDevice.h"
+#include "platform/reflect/Handle.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/Handle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiLayoutPass.h"

@@ -31,7 +31,7 @@ std::vector<UiElement> UiLayoutPass::Run(const SceneManager& scenes, Vec2 screen
     for (std::size_t i = 0; i < canvases.size(); ++i) {
         Canvas& canvas = *canvases[i];
         SceneObject& root = canvas.GetSceneObject();
-        // World coordinates under a canvas are screen pixels.
+        // World coordinates under a canvas are screen units.
         root.SetLocalPose(Vec3::Zero(), Quat::Identity(), Vec3::One());
         canvas.screenSize = screenSize;
         Inherited inherited{1.0f, true, true};

@@ -9,7 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using Tavrilo::App::CheckContent;
+#include "app/CommandLine.h"
+
 using testing::HasSubstr;
 
 namespace {
@@ -25,10 +26,12 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun Check(std::vector<std::string_view> args) {
+// `tavrilo check-content <args>`, through the program's command line.
+CommandRun Check(std::vector<std::string> args) {
+    args.insert(args.begin(), "check-content");
     std::ostringstream out;
     std::ostringstream err;
-    const int code = CheckContent(args, out, err);
+    const int code = Tavrilo::App::RunCommandLine(args, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -63,9 +66,21 @@ TEST(CheckContent, MissingFolderAndBadUsageFail) {
     const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
     EXPECT_EQ(missing.code, 1);
     EXPECT_THAT(missing.out, HasSubstr("the content folder does not exist"));
-    EXPECT_EQ(Check({"a", "b"}).code, 2);
-    EXPECT_EQ(Check({"--content-dir"}).code, 2);
-    EXPECT_EQ(Check({"--verbose"}).code, 2);
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"a", "b"}, "tavrilo check-content: unknown argument b"},
+        {{"--content-dir"}, "tavrilo check-content: --content-dir: 1 required DIR missing"},
+        {{"--verbose"}, "tavrilo check-content: unknown argument --verbose"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun run = Check(c.args);
+        EXPECT_EQ(run.code, 2);
+        EXPECT_THAT(run.err, HasSubstr(c.error));
+        EXPECT_THAT(run.err, HasSubstr("Run 'tavrilo check-content --help' for the flags."));
+    }
 }
 
 TEST(CheckContent, EnvironmentNamesTheFolderWhenNoArgumentDoes) {

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/GameHost.h"
+#include "app/CommandLine.h"
 #include "framework/event/GameEvent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveDocumentJson.h"
-#include "tests/game/TestHost.h"
+#include "tests/kit/TestHost.h"
+#include "tests/platform/TempDir.h"
 
 using Tavrilo::GameManager;
-using Tavrilo::App::GameHost;
 
 namespace {
 
@@ -49,17 +49,16 @@ std::vector<std::string> KeysOf(const std::string& text) {
     return keys;
 }
 
+// The game of the repository's content/ in a fresh data folder.
 struct HeadlessGame : ::testing::Test {
     void Open() {
-        host = TavriloTest::OpenTestHost(dir);
-        ASSERT_TRUE(host);
+        ASSERT_TRUE(host.IsOpen());
         host->StartGame();
     }
     GameManager* Manager() { return host->scenes().FindObjectOfType<GameManager>(); }
     std::optional<std::string> Stored() { return host->prefs().Get("GameSave"); }
 
-    TempDir dir;
-    std::unique_ptr<GameHost> host;
+    TavriloTest::TestHost host;
 };
 
 } // namespace
@@ -136,18 +135,18 @@ TEST_F(HeadlessGame, TheEndSavesOnlyWhenTheGameDataAsksForIt) {
     EXPECT_TRUE(Stored());
 }
 
-TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
+TEST(HeadlessRun, TwoRunsWithTheSameSeedPrintIdenticalTracesAndSummaries) {
     auto run = [](const TempDir& dir) {
-        Tavrilo::App::RunOptions options;
-        options.headless = true;
-        options.seconds = 12.5;
-        options.traceEvents = true;
-        options.dataDir = dir.Path();
-        options.summaryJson = dir.Path() / "summary.json";
+        const std::filesystem::path summaryFile = dir.Path() / "summary.json";
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 0) << err.str();
-        std::ifstream summary(options.summaryJson);
+        EXPECT_EQ(Tavrilo::App::RunCommandLine({"run", "--headless", "--seconds", "12.5", "--seed", "7",
+                                                "--trace-events", "--data-dir", dir.Path().string(),
+                                                "--summary-json", summaryFile.string()},
+                                               out, err),
+                  0)
+            << err.str();
+        std::ifstream summary(summaryFile);
         return std::pair(out.str(), std::string(std::istreambuf_iterator<char>(summary), {}));
     };
     TempDir first;
@@ -158,6 +157,7 @@ TEST(HeadlessRun, TwoIdenticalRunsPrintIdenticalTracesAndSummaries) {
     EXPECT_EQ(summaryA, summaryB);
     EXPECT_NE(traceA.find("\n2 OnSpawnedEntity\n"), std::string::npos) << "the hub's entities, a frame late";
     const auto summary = nlohmann::json::parse(summaryA);
+    EXPECT_EQ(summary["seed"], 7);
     EXPECT_EQ(summary["frames"], 750);
     EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
     EXPECT_EQ(summary["groups"]["CloseAttackComponentGroup"], 1)
@@ -171,7 +171,6 @@ TEST(HeadlessRun, ABadInputScriptIsRefusedWithItsPathAndReasonAndAGoodOneRuns) {
     const auto script = [&](const char* name, const char* text) {
         std::ofstream(dir.Path() / name) << text;
         Tavrilo::App::RunOptions options;
-        options.headless = true;
         options.frames = 60;
         options.dataDir = dir.Path();
         options.inputFile = dir.Path() / name;
@@ -193,7 +192,6 @@ TEST(HeadlessRun, ContentThatDoesNotLoadStopsTheRunWithItsFirstProblem) {
     std::filesystem::create_directories(dir.Path() / "content" / "scenes");
     std::ofstream(dir.Path() / "content" / "scenes" / "base.json") << R"({"objects": [{"name": 3}]})";
     Tavrilo::App::RunOptions options;
-    options.headless = true;
     options.frames = 1;
     options.dataDir = dir.Path() / "data";
     options.contentDir = dir.Path() / "content";
@@ -211,19 +209,32 @@ TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
     };
     const Case cases[] = {
         {{"--frames", "10"}, "add --headless"},
-        {{"--headless", "--frames", "10", "--seconds", "1"}, "not both"},
-        {{"--headless", "--frames", "-1"}, "--frames needs"},
-        {{"--headless", "--frame-time", "0"}, "--frame-time needs"},
-        {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--headless", "--frames", "10", "--seconds", "1"}, "--frames excludes --seconds"},
+        {{"--headless", "--frames", "-1"}, "--frames: needs a whole number of frames, 0 or more, not '-1'"},
+        {{"--headless", "--frames", "2.5"}, "--frames: needs a whole number"},
+        {{"--headless", "--frame-time", "0"}, "--frame-time: needs a number of seconds above 0"},
+        {{"--headless", "--frame-time", "inf"}, "--frame-time: needs a number of seconds above 0"},
+        {{"--headless", "--seconds", "nan"}, "--seconds: needs a number of seconds, 0 or more"},
+        {{"--headless", "--seconds", "inf"}, "--seconds: needs a number of seconds, 0 or more"},
+        {{"--headless", "--seconds"}, "--seconds: 1 required SECONDS missing"},
+        {{"--headless", "--seed", "-1"}, "--seed: needs a whole number, 0 or more, not '-1'"},
+        {{"--headless", "--seed", "18446744073709551616"}, "--seed: needs a whole number"},
         {{"--headless", "--fast"}, "unknown argument --fast"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless excludes --screenshot"},
+        {{"--trace-events"}, "--trace-events requires --headless"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseRunArguments(c.args);
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.rfind("tavrilo run: ", 0), 0u) << parsed.error;
     }
     const auto ok =
         ParseRunArguments({"--headless", "--seconds", "2", "--frame-time", "0.5", "--trace-events"});
     ASSERT_TRUE(ok.error.empty()) << ok.error;
     EXPECT_EQ(Tavrilo::App::FramesToRun(ok.options), 4);
+    EXPECT_TRUE(ok.options.traceEvents);
+    EXPECT_EQ(ok.options.seed, 1u) << "the seed of a run that names none";
     EXPECT_EQ(Tavrilo::App::FramesToRun(ParseRunArguments({"--headless", "--seconds", "12"}).options), 720);
+    EXPECT_EQ(ParseRunArguments({"--headless", "--seed", "18446744073709551615"}).options.seed,
+              18446744073709551615u);
 }

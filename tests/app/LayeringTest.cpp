@@ -53,41 +53,101 @@ bool IsBackend(const std::string& relative) {
     return false;
 }
 
-} // namespace
-
-TEST(Layering, CoreLayersIncludeNoBackendAndOnlyLayersBelow) {
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
-    const std::vector<Layer> layers = {
-        {"util", With(THIRD_PARTY, {"platform/", "framework/", "game/"})},
-        {"platform", With(THIRD_PARTY, {"framework/", "game/"})},
-        {"framework", With(THIRD_PARTY, {"game/"})},
-        {"game", THIRD_PARTY},
-    };
+// The include lines of every source file under folder (backend folders skipped), with a callback per line.
+template <class F> int ScanIncludes(const fs::path& root, const std::string& folder, F&& onInclude) {
     const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     int filesScanned = 0;
-    for (const Layer& layer : layers) {
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / layer.folder)) {
-            const std::string relative = fs::relative(entry.path(), root).generic_string();
-            const auto ext = entry.path().extension();
-            if (!entry.is_regular_file() || IsBackend(relative) ||
-                (ext != ".h" && ext != ".cpp" && ext != ".inl")) {
-                continue;
-            }
-            ++filesScanned;
-            std::ifstream in(entry.path());
-            std::string line;
-            for (int number = 1; std::getline(in, line); ++number) {
-                std::smatch m;
-                if (!std::regex_search(line, m, include)) {
-                    continue;
-                }
-                for (const auto& prefix : layer.forbiddenPrefixes) {
-                    EXPECT_NE(m[1].str().rfind(prefix, 0), 0u)
-                        << relative << ":" << number << " includes " << m[1];
-                }
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string relative = fs::relative(entry.path(), root).generic_string();
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || IsBackend(relative) ||
+            (ext != ".h" && ext != ".cpp" && ext != ".inl")) {
+            continue;
+        }
+        ++filesScanned;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::smatch m;
+            if (std::regex_search(line, m, include)) {
+                onInclude(relative, number, m[1].str());
             }
         }
     }
+    return filesScanned;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+fs::path SourceRoot() {
+    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
+    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
+    return root != nullptr ? fs::path(root) : fs::path(".");
+}
+
+} // namespace
+
+TEST(Layering, CoreLayersIncludeNoBackendAndOnlyLayersBelow) {
+    const fs::path root = SourceRoot();
+    const std::vector<Layer> layers = {
+        {"util", With(THIRD_PARTY, {"platform/", "framework/", "game/", "host/", "app/"})},
+        {"platform", With(THIRD_PARTY, {"framework/", "game/", "host/", "app/"})},
+        {"framework", With(THIRD_PARTY, {"game/", "host/", "app/"})},
+        {"game", With(THIRD_PARTY, {"host/", "app/"})},
+        {"host", {"SDL", "GL", "GLES", "EGL", "imgui", "platform/gles/", "platform/sdl/", "app/"}},
+    };
+    int filesScanned = 0;
+    for (const Layer& layer : layers) {
+        filesScanned += ScanIncludes(
+            root, layer.folder, [&](const std::string& file, int line, const std::string& target) {
+                for (const auto& prefix : layer.forbiddenPrefixes) {
+                    EXPECT_FALSE(StartsWith(target, prefix)) << file << ":" << line << " includes " << target;
+                }
+            });
+    }
     EXPECT_GT(filesScanned, 0);
+}
+
+// Each subsystem of the game sits between the shared glue (game/common) and the composition (game/shell):
+// no subsystem reaches up into the composition, and the glue reaches into no subsystem.
+TEST(Layering, SubsystemsStayBetweenTheGlueAndTheComposition) {
+    const fs::path root = SourceRoot();
+    int filesScanned = 0;
+    for (const auto& entry : fs::directory_iterator(root / "game")) {
+        const std::string folder = entry.path().filename().string();
+        if (!entry.is_directory() || folder == "shell") {
+            continue;
+        }
+        filesScanned += ScanIncludes(
+            root, "game/" + folder, [&](const std::string& file, int line, const std::string& target) {
+                EXPECT_FALSE(StartsWith(target, "game/shell/"))
+                    << file << ":" << line << " includes " << target;
+                if (folder == "common") {
+                    EXPECT_TRUE(!StartsWith(target, "game/") || StartsWith(target, "game/common/"))
+                        << file << ":" << line << " includes " << target;
+                }
+            });
+    }
+    EXPECT_GT(filesScanned, 0);
+}
+
+// Inside the platform core: reflection sits below the scene graph (the scene includes reflection, never the
+// other way), and the scene graph calls no world: physics and navigation attach to it.
+TEST(Layering, PlatformCoreFoldersPointOneWay) {
+    const fs::path root = SourceRoot();
+    const std::vector<Layer> rules = {
+        {"platform/reflect", {"platform/scene/"}},
+        {"platform/scene", {"platform/navigation/", "platform/physics/"}},
+    };
+    for (const Layer& rule : rules) {
+        const int scanned = ScanIncludes(
+            root, rule.folder, [&](const std::string& file, int line, const std::string& target) {
+                for (const auto& prefix : rule.forbiddenPrefixes) {
+                    EXPECT_FALSE(StartsWith(target, prefix)) << file << ":" << line << " includes " << target;
+                }
+            });
+        EXPECT_GT(scanned, 0) << rule.folder;
+    }
 }

@@ -18,8 +18,11 @@ class AComponent : public Kelbrin::ComponentOf<AComponent> {
 
 public:
     int value = 0;
+    // Run time: how often ResetRuntimeData ran.
+    int resetCount = 0;
 
     template <class V> void Visit(V& v) { v("value", value); }
+    void ResetRuntimeData() { ++resetCount; }
 };
 
 class BComponent final : public Kelbrin::ComponentOf<BComponent> {

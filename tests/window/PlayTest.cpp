@@ -1,19 +1,86 @@
-// `tavrilo play` runs the game itself: a scripted drag under a virtual display writes a screenshot of
-// the held pad and the walking hero. Skips when no window can be opened.
+// `tavrilo play` runs the game itself: the scripted walk of tests/e2e/walk.json, in reference screen units
+// as headless runs take it, plays in the 540 x 960 window; the screenshot shows the pad where the headless
+// run lays it out, scaled to the window. Skips when no window can be opened.
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
-#include "app/PlayCommand.h"
+#include "app/CommandLine.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/ui/UiLayoutPass.h"
+#include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
-TEST(PlayCommand, AScriptedDragPlaysTheGameAndWritesTheScreenshot) {
+using Platform::Rect;
+using Platform::Vec2;
+
+namespace {
+
+constexpr int FRAMES = 100;
+// The default window is the reference screen at half size.
+constexpr float WINDOW_SCALE = 0.5f;
+
+constexpr const char* WALK_SCRIPT = "tests/e2e/walk.json";
+
+// The screen bounds of the pad's base and knob after FRAMES frames of the walk in a headless run.
+struct PadLayout {
+    Rect base;
+    Rect knob;
+};
+
+PadLayout HeadlessPad() {
+    PadLayout pad;
+    TavriloTest::TestHost host({.input = WALK_SCRIPT});
+    if (!host.IsOpen()) {
+        return pad;
+    }
+    host->StartGame();
+    host.Frames(FRAMES);
+    for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
+             host->scenes(), host->services().screen->Size(), Platform::Camera::Main(host->scenes()))) {
+        if (e.object->name == "base") {
+            pad.base = e.bounds;
+        } else if (e.object->name == "knob") {
+            pad.knob = e.bounds;
+        }
+    }
+    host->runtime().Quit();
+    return pad;
+}
+
+// An RGBA picture read from a PNG, with pixels addressed from the bottom left.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    explicit Picture(const std::string& path) {
+        int channels = 0;
+        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+        if (data != nullptr) {
+            rgba.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+            stbi_image_free(data);
+        }
+    }
+    float LuminanceAt(Vec2 pixel) const {
+        const int x = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
+        const int row = std::clamp(height - 1 - static_cast<int>(pixel.y), 0, height - 1);
+        const std::size_t i =
+            (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+            4;
+        return (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
+    }
+};
+
+} // namespace
+
+TEST(PlayCommand, TheWalkScriptDrawsThePadWhereTheHeadlessRunLaysItOutScaledToTheWindow) {
     {
         Platform::Log log(false);
         Platform::SdlWindow::Options probe;
@@ -24,17 +91,34 @@ TEST(PlayCommand, AScriptedDragPlaysTheGameAndWritesTheScreenshot) {
     }
     TempDir dir;
     const std::string shot = (dir.Path() / "walk.png").string();
-    // The walk of tests/e2e/walk.json on the window's 540 x 960 screen: press at the centre, drag right.
-    const std::string script = (dir.Path() / "walk.json").string();
-    std::ofstream(script) << R"([{"t": 0.5, "type": "press", "x": 270, "y": 480},
-                                 {"t": 0.6, "type": "move", "x": 470, "y": 480},
-                                 {"t": 3.7, "type": "release"}])";
-    const std::string data = dir.Path().string();
-    const std::vector<std::string_view> args = {"--screenshot", shot,   "--frames",   "100",
-                                                "--input",      script, "--data-dir", data};
+    const std::string script = TavriloTest::RepositoryPath(WALK_SCRIPT).string();
+    const std::string data = (dir.Path() / "play").string();
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(Tavrilo::App::Play(args, out, err), 0) << err.str();
-    EXPECT_NE(out.str().find("frame 100"), std::string::npos) << out.str();
-    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    ASSERT_EQ(Tavrilo::App::RunCommandLine(
+                  {"play", "--screenshot", shot, "--frames", "100", "--input", script, "--data-dir", data},
+                  out, err),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("(540 x 960, frame 100)"), std::string::npos) << out.str();
+
+    const PadLayout pad = HeadlessPad();
+    // Pressed at the reference screen's centre and dragged right past the pad's reach.
+    EXPECT_EQ(pad.base.Center(), Vec2(540, 960));
+    EXPECT_GT(pad.knob.Center().x, pad.base.Center().x + 100.0f);
+
+    const Picture picture(shot);
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+    auto scaled = [](Vec2 units) { return units * WINDOW_SCALE; };
+    const float reach = pad.base.Width() * 0.5f;
+    // The near-white knob, the see-through ring between the knob and the edge, and plain grass beyond.
+    const float knob = picture.LuminanceAt(scaled(pad.knob.Center()));
+    const float ring = picture.LuminanceAt(scaled(pad.base.Center() - Vec2{reach * 0.8f, 0.0f}));
+    const float grass = picture.LuminanceAt(scaled(pad.base.Center() - Vec2{reach * 1.5f, 0.0f}));
+    EXPECT_GT(knob, 0.9f);
+    EXPECT_GT(ring, grass + 0.08f);
+    // Nothing of the pad in the top right corner, where the reference centre falls in window pixels.
+    const float corner = picture.LuminanceAt(Vec2{530, 950});
+    EXPECT_LT(corner, grass + 0.04f);
 }

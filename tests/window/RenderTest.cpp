@@ -13,7 +13,7 @@ struct RenderTest : WindowFixture {
         if (IsSkipped()) {
             return;
         }
-        Tavrilo::App::BuildDemoWorld(scene, demo);
+        TavriloTest::BuildDemoWorld(scene, demo);
         demo.camera->SetPixelSize(window->GetScreen().width, window->GetScreen().height);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(RenderTest, ThePictureIsLitNotFlat) {
     std::set<int> colours;
     for (int y = 0; y < height; y += 8) {
         for (int x = 0; x < width; x += 8) {
-            const Rgb c = At(static_cast<float>(x), static_cast<float>(y));
+            const Rgb c = AtPixel(x, y);
             colours.insert(static_cast<int>(c.r * 31) << 10 | static_cast<int>(c.g * 31) << 5 |
                            static_cast<int>(c.b * 31));
         }

@@ -10,7 +10,7 @@ namespace {
 
 // The demo's UI over a plain dark background (a camera with no props).
 struct UiRenderTest : WindowFixture {
-    Tavrilo::App::DemoSprites sprites;
+    TavriloTest::DemoSprites sprites;
     PointerDevice pointer;
     std::unique_ptr<Platform::UiEventSystem> ui;
 
@@ -21,7 +21,7 @@ struct UiRenderTest : WindowFixture {
         }
         demo.camera = &scene.CreateObject("Camera").AddBehaviour<Platform::Camera>();
         demo.camera->clearColor = {0.1f, 0.1f, 0.1f, 1.0f};
-        Tavrilo::App::BuildDemoUi(scene, sprites, demo);
+        TavriloTest::BuildDemoUi(scene, sprites, demo);
         ui = std::make_unique<Platform::UiEventSystem>(scenes, pointer, window->GetScreen());
     }
 
@@ -36,15 +36,21 @@ struct UiRenderTest : WindowFixture {
         return {};
     }
 
-    // Pixels inside r brighter than the given luminance.
+    // The physical pixels inside r (in screen units) brighter than the given luminance.
     int BrightPixelsIn(Platform::Rect r, float luminance) {
+        const Platform::Vec2 lo = window->GetScreen().ToPixels(r.min);
+        const Platform::Vec2 hi = window->GetScreen().ToPixels(r.Max());
         int n = 0;
-        for (float y = r.min.y; y < r.Max().y; y += 1.0f) {
-            for (float x = r.min.x; x < r.Max().x; x += 1.0f) {
-                n += At(x, y).Luminance() > luminance ? 1 : 0;
+        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
+            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+                n += AtPixel(x, y).Luminance() > luminance ? 1 : 0;
             }
         }
         return n;
+    }
+    float PixelArea(Platform::Rect r) const {
+        const float s = window->GetScreen().scale;
+        return r.Width() * r.Height() * s * s;
     }
 };
 
@@ -56,7 +62,7 @@ TEST_F(UiRenderTest, TextIsDrawnInItsLabel) {
     const int lit = BrightPixelsIn(title, 0.8f);
     EXPECT_GT(lit, 500);
     // Text covers part of its box, not all of it.
-    EXPECT_LT(lit, static_cast<int>(title.Width() * title.Height()) / 2);
+    EXPECT_LT(lit, static_cast<int>(PixelArea(title)) / 2);
     EXPECT_TRUE(logged.entries.empty()) << logged.entries.front().message;
 }
 
@@ -80,7 +86,7 @@ TEST_F(UiRenderTest, TheButtonReactsToAScriptedPress) {
     RenderAndRead();
     const Vec2 centre = BoundsOf(*demo.button).Center();
     // A point of the button's face away from its label.
-    const Vec2 face = centre + Vec2{-130.0f, -40.0f};
+    const Vec2 face = centre + Vec2{-260.0f, -80.0f};
     const Rgb normal = At(face.x, face.y);
     EXPECT_GT(normal.b, normal.r + 0.5f);
 

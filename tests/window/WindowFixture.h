@@ -1,5 +1,5 @@
-// A hidden window with a GLES renderer, the demo's scene and pixel reads in screen coordinates (origin at
-// the bottom left). Cases skip when no window can be opened (no display and no xvfb-run).
+// A hidden window with a GLES renderer, the demo's scene and pixel reads in screen units or physical pixels
+// (origin at the bottom left). Cases skip when no window can be opened (no display and no xvfb-run).
 #pragma once
 
 #include <memory>
@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DemoScene.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UiEventSystem.h"
+#include "tests/window/DemoScene.h"
 
 struct Rgb {
     float r = 0.0f;
@@ -31,7 +31,7 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<Platform::GlesRenderer> renderer;
     Platform::SceneManager scenes;
     Platform::Scene& scene = scenes.CreateScene("test");
-    Tavrilo::App::DemoScene demo;
+    TavriloTest::DemoScene demo;
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;
@@ -52,13 +52,20 @@ struct WindowFixture : ::testing::Test {
         Platform::ViewSimulation::Step(scenes, 1.0f / 60.0f);
         renderer->RenderFrame(scenes);
         pixels = renderer->ReadPixels(width, height);
-        ASSERT_EQ(width, window->GetScreen().width);
+        ASSERT_EQ(width, window->GetScreen().pixelWidth);
         ASSERT_FALSE(pixels.empty());
     }
 
+    // The pixel at a point in screen units.
     Rgb At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(x), 0, width - 1);
-        const int row = std::clamp(height - 1 - static_cast<int>(y), 0, height - 1);
+        const Platform::Vec2 p = window->GetScreen().ToPixels({x, y});
+        return AtPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+
+    // The pixel x across and y up from the bottom left.
+    Rgb AtPixel(int x, int y) const {
+        const int px = std::clamp(x, 0, width - 1);
+        const int row = std::clamp(height - 1 - y, 0, height - 1);
         const std::size_t i =
             (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) *
             4;

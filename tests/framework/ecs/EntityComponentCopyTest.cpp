@@ -2,7 +2,7 @@
 
 #include "TestTypes.h"
 #include "framework/FrameworkBehaviours.h"
-#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ObjectTemplate.h"
 #include "platform/scene/TemplateRef.h"
 

@@ -73,3 +73,17 @@ TEST_F(EntityTest, ComponentCopiesHaveNoOwnerAndKeepTheirFields) {
     EXPECT_FLOAT_EQ(static_cast<BComponent&>(*copy).speed, 3.5f);
     EXPECT_EQ(copy->ComponentTypeId(), ECSDefinition::GetComponentId<BComponent>());
 }
+
+namespace {
+
+class UnlistedComponent final : public Kelbrin::ComponentOf<UnlistedComponent> {
+    KELBRIN_COMPONENT(UnlistedComponent)
+};
+
+} // namespace
+
+using EntityDeathTest = EntityFixture;
+
+TEST_F(EntityDeathTest, LookingUpATypeMissingFromTheRegistryAbortsInEveryBuildType) {
+    EXPECT_DEATH(ECSDefinition::GetComponentId<UnlistedComponent>(), "UnlistedComponent is not registered");
+}

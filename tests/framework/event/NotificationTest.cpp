@@ -119,3 +119,45 @@ TEST(Notification, EmptySlotDoesNothing) {
     EXPECT_TRUE(slot.IsEmpty());
     EXPECT_EQ(value, 5);
 }
+
+namespace {
+
+// Handlers of one object reached through different bases: both belong to the whole object.
+struct Audio {
+    virtual ~Audio() = default;
+    Log* log = nullptr;
+    void OnAudio(int& value) { log->push_back("audio:" + std::to_string(value)); }
+};
+struct Mixer {
+    virtual ~Mixer() = default;
+    Log* log = nullptr;
+    void OnMix(int& value) { log->push_back("mix:" + std::to_string(value)); }
+};
+struct Console final : Audio, Mixer {};
+
+} // namespace
+
+TEST(Notification, DetachSilencesEveryHandlerOfTheObjectFromInsideARaiseAndKeepsTheRest) {
+    Log log;
+    Console console;
+    console.Audio::log = &log;
+    console.Mixer::log = &log;
+    Listener other{&log, "other"};
+    Notification<int&> slot;
+    slot.Attach([&](int&) {
+        log.push_back("detaching");
+        slot.Detach(&console);
+    });
+    slot.Attach<&Audio::OnAudio>(static_cast<Audio*>(&console));
+    slot.Attach<&Listener::OnValue>(&other);
+    slot.Attach<&Mixer::OnMix>(static_cast<Mixer*>(&console));
+    slot.Attach([&](int&) { log.push_back("lambda"); });
+    int value = 2;
+    slot.Raise(value);
+    EXPECT_EQ(log, (Log{"detaching", "other:2", "lambda"}));
+    EXPECT_EQ(slot.HandlerCount(), 3u);
+    log.clear();
+    slot.Detach(&console);
+    slot.Raise(value);
+    EXPECT_EQ(log, (Log{"detaching", "other:2", "lambda"}));
+}

@@ -58,3 +58,17 @@ TEST(Query, SeveralHandlersAllRunAndTheLastOneAnswers) {
     EXPECT_EQ(query.Raise(), 2);
     EXPECT_EQ(calls, 2);
 }
+
+TEST(Query, DetachedServerLeavesTheQueryUnansweredUntilTheNextPublish) {
+    Server server;
+    Server next;
+    Query<int*(int)> query;
+    query.Publish<&Server::Find>(&server);
+    query.Detach(&server);
+    EXPECT_FALSE(query.HasAnswerer());
+    EXPECT_EQ(query.Raise(1), nullptr);
+    EXPECT_EQ(server.answer, 0);
+    query.Publish<&Server::Find>(&next);
+    EXPECT_EQ(query.HandlerCount(), 1u);
+    EXPECT_EQ(query.Raise(2), &next.answer);
+}

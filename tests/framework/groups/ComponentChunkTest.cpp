@@ -160,3 +160,25 @@ TEST_F(ComponentChunkTest, DerivedComponentJoinsOnlyItsOwnGroup) {
     EXPECT_EQ(manager.GetEntityNumbers<DerivedAGroup>(), 1);
     EXPECT_EQ(manager.GetEntityNumbers<AGroup>(), 0);
 }
+
+TEST_F(ComponentChunkTest, AnEntityRemovedThenRegisteredAgainIsOneMemberAgain) {
+    Entity& a = MakeEntity<BComponent, AComponent>();
+    Entity& b = Spawn();
+    bus.OnSpawnedEntity.Raise(a);
+    bus.OnRemovedEntity.Raise(a);
+    bus.OnSpawnedEntity.Raise(a);
+    EXPECT_EQ(Visited(), (std::vector<Entity*>{&b, &a}));
+    EXPECT_EQ(manager.GetEntityNumbers<BWithAGroup>(), 1);
+}
+
+using ComponentChunkDeathTest = ComponentChunkTest;
+
+TEST_F(ComponentChunkDeathTest, AnEntityRegisteredTwiceWithoutARemovalBetweenIsCaught) {
+    Entity& a = Spawn();
+    Spawn();
+    EXPECT_DEATH(bus.OnSpawnedEntity.Raise(a), "registered twice");
+    // At a later index too, and with the entity in two groups.
+    Entity& both = MakeEntity<BComponent, AComponent>();
+    bus.OnSpawnedEntity.Raise(both);
+    EXPECT_DEATH(bus.OnSpawnedEntity.Raise(both), "registered twice");
+}

@@ -2,14 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
 #include "framework/event/GameEvent.h"
-#include "game/shell/AutoDisableComponent.h"
-#include "tests/game/TestHost.h"
+#include "game/common/AutoDisableComponent.h"
+#include "tests/kit/TestHost.h"
 
 using Tavrilo::AutoDisableComponent;
 using Tavrilo::AutoDisableComponentGroup;
@@ -41,6 +41,53 @@ Kelbrin::EntityComponent& AddEntity(Platform::SceneObject& object, bool autoInit
     return holder;
 }
 
+using Names = std::vector<std::string>;
+
+// Every entity built by an entity component in a loaded scene, active or not.
+void CollectBuiltEntities(const Platform::SceneObject& object, std::set<const Kelbrin::Entity*>& built) {
+    if (const auto* holder = object.GetBehaviour<Kelbrin::EntityComponent>(); holder && holder->owner) {
+        built.insert(holder->owner);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        CollectBuiltEntities(*object.Child(i), built);
+    }
+}
+
+// What one save found among the auto-disable group's members: the names of those whose entity component
+// is still in a loaded scene, and how many were left behind by a scene that is gone.
+struct SeenAtSave {
+    Names present;
+    int gone = 0;
+};
+
+// A system joined to a running game that looks at its group's members at every save.
+class SaveProbe final : public Kelbrin::AGameSystem {
+    KELBRIN_SYSTEM(SaveProbe)
+
+public:
+    Platform::SceneManager* scenes = nullptr;
+    std::vector<SeenAtSave>* saves = nullptr;
+
+    void Save(Tavrilo::GameData& /*gameData*/) override {
+        std::set<const Kelbrin::Entity*> built;
+        for (int s = 0; s < scenes->LoadedCount(); ++s) {
+            const Platform::Scene& scene = scenes->LoadedAt(s);
+            for (int r = 0; r < scene.RootCount(); ++r) {
+                CollectBuiltEntities(scene.RootAt(r), built);
+            }
+        }
+        SeenAtSave seen;
+        entityManager->Foreach<AutoDisableComponentGroup>([&](AutoDisableComponentGroup& group) {
+            if (built.contains(group.entity)) {
+                seen.present.push_back(group.entity->gameObject->name);
+            } else {
+                ++seen.gone;
+            }
+        });
+        saves->push_back(seen);
+    }
+};
+
 struct GameManagerTest : ::testing::Test {
     GameManagerTest() {
         scenes.builders["base"] = [this](Platform::Scene& scene) {
@@ -64,7 +111,6 @@ struct GameManagerTest : ::testing::Test {
         };
         scenes.builders["cave"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("bat")); };
         scenes.builders["stray"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("left_over")); };
-        host = TavriloTest::OpenTestHost(dir, &scenes);
     }
     // The base scene replaces whatever is loaded, as at launch.
     void Launch() { host->StartGame(); }
@@ -80,14 +126,20 @@ struct GameManagerTest : ::testing::Test {
             [this](Kelbrin::Entity& e) { registered.push_back(e.gameObject->name); });
         return registered;
     }
+    // Joins a save probe to the running game; what it sees lands in saves.
+    void ProbeSaves() {
+        auto probe = std::make_unique<SaveProbe>();
+        probe->entityManager = &Manager().GetMasterSystem()->GetEntityManager();
+        probe->scenes = &host->scenes();
+        probe->saves = &saves;
+        Manager().GetMasterSystem()->AddSystem(std::move(probe));
+    }
 
-    TempDir dir;
     TestScenes scenes;
-    std::unique_ptr<Tavrilo::App::GameHost> host;
+    std::vector<SeenAtSave> saves;
+    TavriloTest::TestHost host{{.scenes = &scenes}};
     std::vector<std::string> registered;
 };
-
-using Names = std::vector<std::string>;
 
 } // namespace
 
@@ -137,15 +189,55 @@ TEST_F(GameManagerTest, CreationUnloadsEveryOtherSceneWithoutRegisteringItsEntit
     host->scenes().LoadSceneAdditive("base");
     host->RunFrame(0.1f);
     EXPECT_EQ(host->scenes().LoadedCount(), 3);
+    ASSERT_NE(host->scenes().ByName("stray"), nullptr) << "the unload completes at the next frame";
+    EXPECT_EQ(Registered(), 1) << "the stray scene's entity is not registered on its way out";
     host->RunFrame(0.1f);
-    EXPECT_EQ(host->scenes().ByName("cave"), nullptr)
+    EXPECT_EQ(host->scenes().ByName("stray"), nullptr)
         << "a stray scene is unloaded after the manager's creation";
     EXPECT_NE(host->scenes().ByName("base"), nullptr);
     EXPECT_NE(host->scenes().ByName("hub"), nullptr);
+    EXPECT_EQ(Registered(), 3) << "the base scene's and the hub's, not the stray scene's";
 }
 
 TEST_F(GameManagerTest, AManagerThatHasNotStartedDoesNotSave) {
     GameManager unstarted;
     unstarted.SaveGameData();
     EXPECT_FALSE(host->prefs().Has("GameSave"));
+}
+
+// The end save runs while every scene is still whole, whichever way the game ends: quitting, reloading
+// (its own save, then the end save when the scenes are replaced) or closing the host.
+TEST_F(GameManagerTest, TheEndSaveSeesEveryRegisteredEntityWithItsSceneStillLoaded) {
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+        std::size_t saves;
+    };
+    const Ending endings[] = {
+        {"quit", [this] { host->runtime().Quit(); }, 1},
+        {"reload",
+         [this] {
+             Bus().OnReloadGame.Raise();
+             host->RunFrame(0.1f);
+         },
+         2},
+        {"host closed", [this] { host.Close(); }, 1},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        saves.clear();
+        host.Reopen();
+        host->process().gameData.SetIsAutoSaveWhenDestroy(true);
+        Launch();
+        host->RunFrame(0.1f);
+        host->RunFrame(0.1f);
+        ASSERT_EQ(Registered(), 3);
+        ProbeSaves();
+        ending.end();
+        EXPECT_EQ(saves.size(), ending.saves) << "the end saves";
+        for (const SeenAtSave& seen : saves) {
+            EXPECT_EQ(seen.present, (Names{"player", "tree", "rock"}));
+            EXPECT_EQ(seen.gone, 0);
+        }
+    }
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 
 using Tavrilo::GameData;
 using Tavrilo::SaveData;
@@ -93,22 +93,27 @@ TEST(SaveDocumentJson, AValueOfTheWrongTypeIsReportedWithItsPathAndLeftNew) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"playerData":{"playTime":"12"}})", "/gameSaveData/playerData/playTime: expected a whole number"},
-        {R"({"playerData":{"playTime":1.5}})", "/gameSaveData/playerData/playTime: expected a whole number"},
+        {R"({"playerData":{"playTime":"12"}})",
+         "/gameSaveData/playerData/playTime: wrong value type: expected an integer, got string"},
+        {R"({"playerData":{"playTime":1.5}})",
+         "/gameSaveData/playerData/playTime: wrong value type: expected an integer, got number"},
         {R"({"playerData":{"diedCount":4294967296}})",
-         "/gameSaveData/playerData/diedCount: whole number out of the 32-bit range"},
+         "/gameSaveData/playerData/diedCount: integer out of the 32-bit range"},
         {R"({"tutorialData":{"hasSwipedToMove":1}})",
-         "/gameSaveData/tutorialData/hasSwipedToMove: expected true or false"},
-        {R"({"tutorialData":[]})", "/gameSaveData/tutorialData: expected an object"},
-        {R"({"resDatas":{}})", "/gameSaveData/resDatas: expected an array"},
-        {R"({"resDatas":[7]})", "/gameSaveData/resDatas/0: expected an object"},
+         "/gameSaveData/tutorialData/hasSwipedToMove: wrong value type: expected true or false, got number"},
+        {R"({"tutorialData":[]})",
+         "/gameSaveData/tutorialData: wrong value type: expected an object, got array"},
+        {R"({"resDatas":{}})", "/gameSaveData/resDatas: wrong value type: expected an array, got object"},
+        {R"({"resDatas":[7]})", "/gameSaveData/resDatas/0: wrong value type: expected an object, got number"},
         {R"({"buildingBuilderDatas":[{"id":"h","ratio":"half"}]})",
-         "/gameSaveData/buildingBuilderDatas/0/ratio: expected a number"},
+         "/gameSaveData/buildingBuilderDatas/0/ratio: wrong value type: expected a number, got string"},
         {R"({"buildingBuilderDatas":[{"id":"h","ratio":1e300}]})",
          "/gameSaveData/buildingBuilderDatas/0/ratio: number out of the float range"},
         {R"({"branchActivatorDatas":[{"id":"b","activeBranchesIDs":["a",3]}]})",
-         "/gameSaveData/branchActivatorDatas/0/activeBranchesIDs/1: expected a string"},
-        {R"({"questDatas":[{"id":5}]})", "/gameSaveData/questDatas/0/id: expected a string"},
+         "/gameSaveData/branchActivatorDatas/0/activeBranchesIDs/1: wrong value type: expected a string, got "
+         "number"},
+        {R"({"questDatas":[{"id":5}]})",
+         "/gameSaveData/questDatas/0/id: wrong value type: expected a string, got number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gameSaveData);

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 #include "game/shell/SaveDocumentJson.h"
 #include "platform/log/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"

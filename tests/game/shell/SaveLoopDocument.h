@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 
 inline void FillSaveLoopDocument(Tavrilo::GameData::SaveData& save, std::int32_t n) {
     save.playerData = Tavrilo::GameData::PlayerData(n, n);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ecs/ECSDefinition.h"
-#include "game/shell/GameData.h"
+#include "game/common/GameData.h"
 #include "game/shell/SaveDocumentJson.h"
 #include "platform/log/Log.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
@@ -116,8 +116,9 @@ TEST_F(SingletonTest, ABadValueKeepsTheTextAsideButTheRestOfTheDocumentLoads) {
     Store(text);
     singleton->LoadSave();
     EXPECT_EQ(singleton->saveData.gameSaveData->playerData, Tavrilo::GameData::PlayerData(0, 4));
-    EXPECT_TRUE(recorder.Contains(LogType::Error,
-                                  "GameSave: /gameSaveData/playerData/playTime: expected a whole number"));
+    EXPECT_TRUE(recorder.Contains(
+        LogType::Error,
+        "GameSave: /gameSaveData/playerData/playTime: wrong value type: expected an integer, got string"));
     EXPECT_TRUE(recorder.Contains(LogType::Error, "the fields that could be read"));
     EXPECT_EQ(store->Get("GameSave.unreadable.1"), text);
 }

@@ -146,10 +146,11 @@ TEST_F(ContentLoaderTest, BrokenFilesAreReportedWithFileJsonPathAndReason) {
           "scenes/bad.json: /objects/0/behaviours/0/flag: wrong value type: expected true or false, got "
           "number",
           "scenes/bad.json: /objects/0/behaviours/0/count: wrong value type: expected an integer, got number",
-          "scenes/bad.json: /objects/0/behaviours/0/speed: wrong value type: number out of the float range",
+          "scenes/bad.json: /objects/0/behaviours/0/speed: number out of the float range",
           "scenes/bad.json: /objects/0/behaviours/0/point: wrong value type: expected an array of 3 numbers "
           "[x, y, "
           "z], got array",
+          "scenes/bad.json: /objects/0/behaviours/0/tint/1: number out of the float range",
           "scenes/bad.json: /objects/0/behaviours/0/mode: unknown value \"Medium\" (expected one of Slow, "
           "Fast)",
           "scenes/bad.json: /objects/0/behaviours/0/weights: wrong value type: expected an array, got object",

@@ -1,7 +1,7 @@
 #include "ProbeTypes.h"
 
 #include "platform/content/AssetTypeRegistry.h"
-#include "platform/reflect/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace ContentProbe {
 

@@ -55,13 +55,17 @@ TEST_F(SceneLoadingTest, AdditiveLoadIsListedAtOnceAndFilledAtTheNextCompletion)
 }
 
 TEST_F(SceneLoadingTest, ReplacingLoadDestroysEveryLoadedSceneThenLoadsAFreshActiveOne) {
+    scenes.OnUnloadingAll.Add(this, [this] {
+        calls.push_back("unloading " + std::to_string(scenes.LoadedCount()) + " whole scenes");
+    });
     scenes.LoadSceneAdditive("a");
     scenes.LoadSceneAdditive("b");
     scenes.CompletePendingLoads();
     ASSERT_TRUE(scenes.LoadScene("a"));
     EXPECT_EQ(scenes.LoadedCount(), 2);
     scenes.CompletePendingLoads();
-    EXPECT_EQ(calls, (Calls{"a.Awake", "b.Awake", "b.OnDestroy", "a.OnDestroy", "a.Awake"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "b.Awake", "unloading 2 whole scenes", "b.OnDestroy", "a.OnDestroy",
+                            "a.Awake"}));
     ASSERT_EQ(scenes.LoadedCount(), 1);
     EXPECT_EQ(scenes.Active(), scenes.ByName("a"));
     EXPECT_FALSE(scenes.LoadScene("nowhere"));

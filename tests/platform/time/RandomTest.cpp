@@ -1,12 +1,16 @@
 #include "platform/time/Random.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "util/ListUtility.h"
+
 using Platform::Random;
 using Platform::Rng;
+namespace List = Morvalt::GenericUti::ListUtility;
 
 TEST(Random, TheSameSeedReplaysTheSameDrawsAndFreshGenerators) {
     Random a(42);
@@ -52,4 +56,25 @@ TEST(Random, FloatDrawsStayInsideBothEndsIncluded) {
     EXPECT_LT(low, -0.74f);
     EXPECT_GT(high, 0.74f);
     EXPECT_EQ(random.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(Random, ListHelpersFollowTheSeedOfTheEngineTheyDrawFrom) {
+    // What a spawner does: a fresh generator from the run's engine for each shuffle and pick.
+    auto draws = [](std::uint64_t seed) {
+        Random random(seed);
+        std::vector<int> first{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        std::vector<int> second = first;
+        List::Shuffle(first, random.NewGenerator());
+        List::Shuffle(second, random.NewGenerator());
+        std::vector<int> picks;
+        for (int i = 0; i < 8; ++i) {
+            picks.push_back(*List::GetRandom(first, random.NewGenerator()));
+            picks.push_back(*List::GetRandom(first, random));
+        }
+        return std::tuple(first, second, picks);
+    };
+    const auto run = draws(5);
+    EXPECT_EQ(run, draws(5));
+    EXPECT_NE(run, draws(6));
+    EXPECT_NE(std::get<0>(run), std::get<1>(run)) << "two fresh generators in a row differ";
 }

@@ -14,7 +14,7 @@
 struct UiFixture : ::testing::Test {
     Platform::SceneManager scenes;
     Platform::Scene& scene = scenes.CreateScene("ui");
-    Platform::Screen screen;
+    Platform::Screen screen = Platform::Screen::Unscaled(540, 960);
     Platform::SceneObject& canvasObject = scene.CreateObject("Canvas");
     Platform::Canvas& canvas = canvasObject.AddBehaviour<Platform::Canvas>();
 

@@ -1,0 +1,78 @@
+// The game in a desktop window: the SDL window, the game host on the window's screen (its interface, pad
+// and pointer in screen units scaled to the reference screen), the GLES renderer, and the mouse with an
+// optional input script beside it feeding the pointer. Closing the window is the app going to the
+// background: the loss of focus reaches the game (which saves) in one last frame before the run ends.
+// Windowed builds only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/GameHost.h"
+#include "host/InputScript.h"
+#include "host/ScriptedPointer.h"
+#include "platform/gles/GlesRenderer.h"
+#include "platform/log/Log.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/time/Random.h"
+
+namespace Tavrilo::App {
+
+class WindowedGame {
+public:
+    struct Options {
+        Platform::SdlWindow::Options window;
+        // The preference store's folder; empty: the user's data folder.
+        std::filesystem::path dataDir;
+        // The content folder; empty: the scenes built in code.
+        std::filesystem::path contentDir;
+        // Played into the pointer beside the mouse, in screen units.
+        Host::InputScript script;
+        bool echoLog = true;
+        std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    };
+
+    struct OpenResult {
+        std::unique_ptr<WindowedGame> game;
+        // Why the game could not start; empty on success.
+        std::string error;
+        // The window did not open, or opened on no display (only the offscreen driver was there).
+        bool noDisplay = false;
+    };
+    // Opens the window and the host and requests the base scene; a visible window needs a display.
+    static OpenResult Open(Options options);
+    WindowedGame(const WindowedGame&) = delete;
+    WindowedGame& operator=(const WindowedGame&) = delete;
+
+    // Runs one frame of deltaTime seconds (its input step polls the window and the script) and draws it.
+    void RunFrame(float deltaTime);
+    // The frame drawn last, in physical pixels from the top row down.
+    std::vector<unsigned char> ReadPixels(int& width, int& height) {
+        return renderer_->ReadPixels(width, height);
+    }
+    void Present() { window_->Present(); }
+    // Real seconds since the previous call (0 on the first).
+    float TakeFrameTime() { return window_->TakeFrameTime(); }
+    // The window was closed (or the system asked the app to quit).
+    bool QuitRequested() const { return window_->QuitRequested(); }
+    // Ends the run: after a close, one frame with no time passing delivers the loss of focus the close
+    // reported; then every scene unloads.
+    void Finish();
+
+    Host::GameHost& host() { return *host_; }
+    Platform::SdlWindow& window() { return *window_; }
+
+private:
+    explicit WindowedGame(bool echoLog) : log_(echoLog) {}
+
+    Platform::Log log_;
+    std::unique_ptr<Platform::SdlWindow> window_;
+    std::unique_ptr<Host::GameHost> host_;
+    std::unique_ptr<Platform::GlesRenderer> renderer_;
+    std::unique_ptr<Host::ScriptedPointer> script_;
+};
+
+} // namespace Tavrilo::App

@@ -1,0 +1,23 @@
+#include "game/common/CommonRegistration.h"
+
+#include "game/common/AnimationEventBroadcaster.h"
+#include "game/common/AnimationEventRelayer.h"
+#include "game/common/ColliderCollisionProxy.h"
+#include "game/common/ColliderTriggerProxy.h"
+#include "game/common/EntityComponentProxy.h"
+#include "game/common/GEInvoker.h"
+#include "platform/scene/BehaviourRegistry.h"
+
+namespace Tavrilo {
+
+void RegisterCommonTypes() {
+    using Platform::BehaviourRegistry;
+    BehaviourRegistry::Register<ColliderTriggerProxy>();
+    BehaviourRegistry::Register<ColliderCollisionProxy>();
+    BehaviourRegistry::Register<EntityComponentProxy>();
+    BehaviourRegistry::Register<AnimationEventBroadcaster>();
+    BehaviourRegistry::Register<AnimationEventRelayer>();
+    GEInvoker::RegisterBoundMethods();
+}
+
+} // namespace Tavrilo

@@ -1,0 +1,11 @@
+// Registers the scene glue every subsystem shares (collider and entity-component proxies, animation
+// event relays, the invokers' base) with the behaviour registry, so that content files can name them,
+// and their methods with the bound methods, so that authored callbacks can call them. Later calls change
+// nothing.
+#pragma once
+
+namespace Tavrilo {
+
+void RegisterCommonTypes();
+
+} // namespace Tavrilo

@@ -1,0 +1,10 @@
+// Registers the progression's scene invokers (building completion, branch states) with the behaviour
+// registry, so that content files can name them, and their methods with the bound methods, so that authored
+// callbacks can call them. Later calls change nothing.
+#pragma once
+
+namespace Tavrilo {
+
+void RegisterProgressionTypes();
+
+} // namespace Tavrilo

@@ -1,0 +1,20 @@
+#include "game/shell/ShellRegistration.h"
+
+#include "game/shell/FadeLayer.h"
+#include "game/shell/GEInvoker_LoadMap.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingScreen.h"
+#include "platform/scene/BehaviourRegistry.h"
+
+namespace Tavrilo {
+
+void RegisterShellTypes() {
+    using Platform::BehaviourRegistry;
+    BehaviourRegistry::Register<GameManager>();
+    BehaviourRegistry::Register<LoadingScreen>();
+    BehaviourRegistry::Register<FadeLayer>();
+    BehaviourRegistry::Register<GEInvoker_LoadMap>();
+    FadeLayer::RegisterBoundMethods();
+}
+
+} // namespace Tavrilo

@@ -1,0 +1,103 @@
+// Everything one run of the game needs, assembled in one place: the platform services with their headless
+// backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
+// random engine seeded with the run's seed), the objects that live for the whole process, the scenes of
+// the content folder and the frame loop. Windowed runs add their hooks to it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/shell/GameProcess.h"
+#include "game/shell/Runtime.h"
+#include "host/ContentScenes.h"
+#include "platform/Services.h"
+#include "platform/animation/AnimationWorld.h"
+#include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/input/PointerDevice.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/recast/RecastNavigationWorld.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Random.h"
+#include "platform/time/RoutineScheduler.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiEventSystem.h"
+
+namespace Tavrilo::Host {
+
+struct GameHostOptions {
+    // The folder of the preference store; empty: the user's data folder.
+    std::filesystem::path dataDir;
+    // The seed of the one random engine every draw of the game comes from.
+    std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    // Print log messages to standard error.
+    bool echoLog = true;
+    // Where scenes come from instead of the content folder, when set (tests that build their own scenes).
+    Platform::SceneSource* sceneSource = nullptr;
+    // The content folder the scenes are loaded from; a host opens only with one or with a scene source.
+    std::filesystem::path contentDir;
+};
+
+class GameHost {
+public:
+    // Headless runs play on the reference screen itself, one pixel a unit.
+    static constexpr int HEADLESS_SCREEN_WIDTH = Platform::Screen::REFERENCE_WIDTH;
+    static constexpr int HEADLESS_SCREEN_HEIGHT = Platform::Screen::REFERENCE_HEIGHT;
+
+    struct OpenResult {
+        std::unique_ptr<GameHost> host;
+        // Why the host could not be opened (no content folder, the store is held by another run, ...);
+        // empty on success.
+        std::string error;
+    };
+    static OpenResult Open(const GameHostOptions& options);
+
+    // Requests the base scene; the first frame loads and starts it.
+    void StartGame();
+    // Runs one frame; the main camera's screen points are in the units of the screen.
+    void RunFrame(float frameTime);
+
+    Runtime& runtime() { return *runtime_; }
+    GameProcess& process() { return process_; }
+    Platform::Services& services() { return services_; }
+    Platform::SceneManager& scenes() { return scenes_; }
+    Platform::Log& log() { return log_; }
+    Platform::PreferenceStore& prefs() { return *prefs_; }
+    Platform::PointerDevice& pointer() { return pointer_; }
+    // The seed the random engine started from.
+    std::uint64_t seed() const { return seed_; }
+    // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
+    void SetScreen(const Platform::Screen& screen);
+
+private:
+    explicit GameHost(const GameHostOptions& options);
+    // Hands the content's physics settings (layer matrix) to the physics world, when there are any.
+    void ApplyPhysicsSettings();
+
+    // Declared so that the scenes go first: their behaviours' last calls (the end save) still find the
+    // store, the save document and the clocks.
+    Platform::Log log_;
+    Platform::Time time_;
+    std::uint64_t seed_;
+    Platform::Random random_;
+    Platform::RoutineScheduler routines_{time_, &log_};
+    std::unique_ptr<Platform::PreferenceStore> prefs_;
+    Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
+    Platform::RecastBackend::RecastNavigationWorld navigation_;
+    Platform::PointerDevice pointer_;
+    Platform::AnimationWorld animation_;
+    Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
+    GameProcess process_;
+    Platform::Services services_;
+    Platform::SceneManager scenes_;
+    std::unique_ptr<Platform::ContentDatabase> content_;
+    std::unique_ptr<ContentScenes> contentScenes_;
+    // Presses reach the interface elements they land on (after the game's own input actions).
+    std::unique_ptr<Platform::UiEventSystem> ui_;
+    std::unique_ptr<Runtime> runtime_;
+};
+
+} // namespace Tavrilo::Host

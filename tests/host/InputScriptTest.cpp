@@ -1,0 +1,58 @@
+#include "host/InputScript.h"
+
+#include <gtest/gtest.h>
+
+using Tavrilo::Host::ParseInputScript;
+using Tavrilo::Host::PointerEvent;
+
+TEST(InputScript, ReadsPressMoveRelease) {
+    const auto result = ParseInputScript(R"([{"t": 0.5, "type": "press", "x": 540, "y": 960},
+        {"t": 0.6, "type": "move", "x": 740, "y": 960}, {"t": 3.6, "type": "release"}])",
+                                         "walk.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.script.events.size(), 3u);
+    EXPECT_EQ(result.script.events[1].kind, PointerEvent::Kind::Move);
+    EXPECT_FLOAT_EQ(result.script.events[1].position.x, 740.0f);
+    EXPECT_FALSE(result.script.events[2].hasPosition);
+}
+
+TEST(InputScript, PositionsUpTo100ScreensOffTheScreenAreKept) {
+    const auto result = ParseInputScript(R"([{"t": 0, "type": "press", "x": -108000, "y": 192000},
+        {"t": 0, "type": "release", "x": 108000, "y": -192000}])",
+                                         "far.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.script.events[0].position.x, -108000.0f);
+    EXPECT_EQ(result.script.events[1].position.y, -192000.0f);
+}
+
+TEST(InputScript, RefusesBadFilesWithPathAndReason) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{}", "s.json: /: expected an array of pointer events"},
+        {"[1,", "s.json: /: not valid JSON"},
+        {R"([{"type": "press", "x": 1, "y": 2}])", "s.json: /0: missing \"t\""},
+        {R"([{"t": 0, "type": "tap", "x": 1, "y": 2}])", "s.json: /0/type: unknown event type \"tap\""},
+        {R"([{"t": 0, "type": "press", "x": "a", "y": 2}])", "s.json: /0/x: expected a number"},
+        {R"([{"t": 0, "type": "move", "x": 1}])", "s.json: /0: missing \"y\""},
+        {R"([{"t": 1, "type": "press", "x": 1, "y": 2}, {"t": 0.5, "type": "release"}])",
+         "s.json: /1/t: times must not go backwards"},
+        {R"([{"t": 0, "type": "release", "button": 1}])", "s.json: /0/button: unknown field"},
+        // Numbers past the float range, which would make the player's position NaN.
+        {R"([{"t": 0, "type": "press", "x": 1, "y": 2}, {"t": 1, "type": "move", "x": 1e39, "y": 2}])",
+         "s.json: /1/x: not a finite number"},
+        {R"([{"t": 0, "type": "press", "x": 1, "y": -3.5e38}])", "s.json: /0/y: not a finite number"},
+        {R"([{"t": 1e39, "type": "release"}])", "s.json: /0/t: not a finite number"},
+        {R"([{"t": -0.5, "type": "release"}])", "s.json: /0/t: a time must not be negative"},
+        {R"([{"t": 0, "type": "press", "x": -108001, "y": 2}])",
+         "s.json: /0/x: out of range: beyond 100 screen widths (108000 pixels) either way"},
+        {R"([{"t": 0, "type": "release", "x": 1, "y": 192001}])",
+         "s.json: /0/y: out of range: beyond 100 screen heights (192000 pixels) either way"},
+    };
+    for (const auto& c : cases) {
+        const auto result = ParseInputScript(c.text, "s.json");
+        EXPECT_EQ(result.error, c.error) << c.text;
+        EXPECT_TRUE(result.script.events.empty());
+    }
+}
