@@ -38,11 +38,11 @@ function(_tavrilo_build_speed target)
     endif()
 endfunction()
 
-# GoogleTest and GoogleMock, precompiled once per build and shared by every test program: the first test
-# program (util's) precompiles them and the others reuse its header, so they must keep its compile options
-# (GCC refuses a header built with others, and -Winvalid-pch makes that an error). With unity batches a
-# precompiled header per program costs more to build than it saves, and so do JSON's and Bullet's for the
-# few batches that include them.
+# GoogleTest and GoogleMock, precompiled once per build and shared by the test programs: the first test
+# program (util's) precompiles them and the others reuse its header, so they must keep its compile flags
+# (GCC refuses a header built with other macros, and -Winvalid-pch makes that an error; see NO_PCH in
+# tavrilo_add_test). With unity batches a precompiled header per program costs more to build than it
+# saves, and so do JSON's and Bullet's for the few batches that include them.
 function(_tavrilo_test_pch target)
     if(NOT TAVRILO_PCH)
         return()
