@@ -11,10 +11,12 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/PoseInterpolation.h"
 
 namespace Platform {
 
 class Camera;
+class ParticleEffect;
 class SceneManager;
 
 class GlesViewBatch {
@@ -24,8 +26,9 @@ public:
     GlesViewBatch(const GlesViewBatch&) = delete;
     GlesViewBatch& operator=(const GlesViewBatch&) = delete;
 
-    // Gathers every active view of the scenes as seen from camera.
-    void Gather(const SceneManager& scenes, const Camera& camera);
+    // Gathers every active view of the scenes as seen from the eye; sprites, lines and ropes move with
+    // their objects' drawn poses when poses is given.
+    void Gather(const SceneManager& scenes, const DrawnPose& eye, const PoseInterpolation* poses);
     void Draw(const Mat4& viewProjection);
     int VertexCount() const { return static_cast<int>(vertices_.size() / FLOATS_PER_VERTEX); }
 
@@ -38,6 +41,7 @@ private:
     // A ribbon along points, turned to face the eye, with a width and colour per point.
     void Ribbon(const std::vector<Vec3>& points, const std::vector<float>& widths,
                 const std::vector<Color>& colors);
+    void GatherParticles(const ParticleEffect& effect);
 
     GLuint program_;
     GLuint vao_ = 0;
@@ -46,6 +50,8 @@ private:
     Vec3 right_;
     Vec3 up_;
     std::vector<float> vertices_;
+    // Vertices from here on are additive particles.
+    int additiveFrom_ = 0;
 };
 
 } // namespace Platform
