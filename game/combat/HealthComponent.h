@@ -24,7 +24,13 @@ public:
     std::vector<Platform::AssetRef<HVType>> hvTypes;
 
     // Runtime
+    bool isDead = false;
+    // Bonus from upgrades.
+    std::int32_t upgradedMaxHealth = 0;
+    // In [0, CurrentMaxHealth()].
     std::int32_t currentHealth = 0;
+
+    std::int32_t CurrentMaxHealth() const { return baseMaxHealth + upgradedMaxHealth; }
 
     template <class V> void Visit(V& v) {
         v("baseMaxHealth", baseMaxHealth);
@@ -32,7 +38,10 @@ public:
     }
 
     // Sets every run-time field back to its start value.
-    void ResetRuntimeData() { currentHealth = baseMaxHealth; }
+    void ResetRuntimeData() {
+        isDead = false;
+        currentHealth = CurrentMaxHealth();
+    }
 };
 
 class HealthComponentGroup final : public Kelbrin::ComponentGroup<HealthComponentGroup, HealthComponent> {

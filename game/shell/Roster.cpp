@@ -3,6 +3,9 @@
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/common/AutoDisableSystem.h"
+#include "game/economy/ResCollectorSystem.h"
+#include "game/economy/ResDropSystem.h"
+#include "game/economy/ResObjSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -61,9 +64,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
-    RosterEntry{"ResDropSystem", RosterRuns::Update, nullptr},                                 // 33
-    RosterEntry{"ResCollectorSystem", RosterRuns::None, nullptr},                              // 34
-    RosterEntry{"ResObjSystem", RosterRuns::Update, nullptr},                                  // 35
+    RosterEntry{"ResDropSystem", RosterRuns::Update, &Make<ResDropSystem>},                    // 33
+    RosterEntry{"ResCollectorSystem", RosterRuns::None, &Make<ResCollectorSystem>},            // 34
+    RosterEntry{"ResObjSystem", RosterRuns::Update, &Make<ResObjSystem>},                      // 35
     RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                           // 36
     RosterEntry{"ResConverterSystem", RosterRuns::Update, nullptr},                            // 37
     RosterEntry{"SplitAnimationSystem", RosterRuns::Update, nullptr},                          // 38

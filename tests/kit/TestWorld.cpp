@@ -11,6 +11,8 @@ TestWorld::TestWorld(std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems)
     services_.time = &time;
     services_.routines = &routines;
     services_.physics = &physics;
+    services_.random = &random;
+    services_.screen = &screen;
     physics.Attach(scenes_);
     physics.SetGravity(Platform::Vec3::Zero());
     scenes_.SetServices(&services_);
