@@ -1,5 +1,6 @@
 #include "game/economy/EconomyRegistration.h"
 
+#include "game/economy/BagItemPanel.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectable.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectableList.h"
 #include "game/economy/ResItem.h"
@@ -12,6 +13,7 @@ namespace Tavrilo {
 
 void RegisterEconomyTypes() {
     using Platform::BehaviourRegistry;
+    BehaviourRegistry::Register<BagItemPanel>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectable>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectableList>();
     using Platform::AssetTypeRegistry;

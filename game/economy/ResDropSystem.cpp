@@ -5,6 +5,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/economy/ResDropAnimationState.h"
 
 namespace Tavrilo {
@@ -26,11 +27,10 @@ void ResDropSystem::Save(GameData&) {
 }
 
 void ResDropSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    ResDropComponent* drop = entity.GetComponent<ResDropComponent>();
+    ResDropComponent* drop = Kelbrin::ResetSpawned<ResDropComponent>(entity);
     if (drop == nullptr) {
         return;
     }
-    drop->ResetRuntimeData();
     if (drop->isInitiallyCanBeCollected) {
         OnSetTrueResDropCanBeCollected(*drop);
         SpawnVFX(*drop, entity.gameObject->Position());

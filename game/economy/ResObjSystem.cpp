@@ -6,6 +6,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/common/EntityComponentProxyUtility.h"
 #include "game/player/PlayerComponent.h"
@@ -54,11 +55,10 @@ std::int32_t ResObjSystem::DropsDoneAt(const ResObjComponent& resObj, std::int32
 }
 
 void ResObjSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    ResObjComponent* resObj = entity.GetComponent<ResObjComponent>();
+    ResObjComponent* resObj = Kelbrin::ResetSpawned<ResObjComponent>(entity);
     if (resObj == nullptr) {
         return;
     }
-    resObj->ResetRuntimeData();
     if (HealthComponent* health = entity.GetComponent<HealthComponent>()) {
         resObj->OnRegenerated.Add(this, [this, health] { gameEvent->OnResurrect.Raise(*health); });
         resObj->droppedCount = DropsDoneAt(*resObj, health->CurrentMaxHealth(), health->currentHealth);

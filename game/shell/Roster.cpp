@@ -3,7 +3,10 @@
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/common/AutoDisableSystem.h"
+#include "game/economy/BagUISystem.h"
 #include "game/economy/ResCollectorSystem.h"
+#include "game/economy/ResCountPanelSystem.h"
+#include "game/economy/ResCountUISystem.h"
 #include "game/economy/ResDropSystem.h"
 #include "game/economy/ResObjSystem.h"
 #include "game/player/CameraSystem.h"
@@ -19,6 +22,9 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
+#include "game/presentation/GameOverUIShowerSystem.h"
+#include "game/presentation/PopUpPanelSystem.h"
+#include "game/presentation/PopUpUISystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/SwingSystem.h"
 
@@ -87,7 +93,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"UpgradeCheckerSystem", RosterRuns::None, nullptr},                            // 53
     RosterEntry{"HealthUISystem", RosterRuns::None, nullptr},                                  // 54
     RosterEntry{"HealthBarSystem", RosterRuns::Update, nullptr},                               // 55
-    RosterEntry{"BagUISystem", RosterRuns::None, nullptr},                                     // 56
+    RosterEntry{"BagUISystem", RosterRuns::None, &Make<BagUISystem>},                          // 56
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58
     RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                       // 59
@@ -95,13 +101,13 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                 // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},          // 62
     RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
-    RosterEntry{"PopUpUISystem", RosterRuns::None, nullptr},                                   // 64
-    RosterEntry{"PopUpPanelSystem", RosterRuns::Update, nullptr},                              // 65
+    RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                      // 64
+    RosterEntry{"PopUpPanelSystem", RosterRuns::Update, &Make<PopUpPanelSystem>},              // 65
     RosterEntry{"ResDotPoleUISystem", RosterRuns::None, nullptr},                              // 66
     RosterEntry{"ResDotPoleSystem", RosterRuns::Update, nullptr},                              // 67
-    RosterEntry{"ResCountUISystem", RosterRuns::None, nullptr},                                // 68
-    RosterEntry{"ResCountPanelSystem", RosterRuns::Update, nullptr},                           // 69
-    RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, nullptr},                          // 70
+    RosterEntry{"ResCountUISystem", RosterRuns::None, &Make<ResCountUISystem>},                // 68
+    RosterEntry{"ResCountPanelSystem", RosterRuns::Update, &Make<ResCountPanelSystem>},        // 69
+    RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, &Make<GameOverUIShowerSystem>},    // 70
     RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
 };
 
