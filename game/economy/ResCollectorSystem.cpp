@@ -99,7 +99,10 @@ void ResCollectorSystem::OnPickup(ResCollectorComponent& collector, Platform::Co
         return;
     }
     if (const ResItem* item = drop->item.Get()) {
-        Increase(collector, *item, drop->itemCount, ec->GetSceneObject().Position());
+        // A pickup is a gain like any other, announced on the bus; its pop-up rises from the drop.
+        pickupAnchor_ = ec->GetSceneObject().Position();
+        gameEvent->OnIncreaseCollectorItem.Raise(collector, *item, drop->itemCount);
+        pickupAnchor_.reset();
     }
     Platform::SceneObject* target = collector.collectPos.Get();
     gameEvent->OnCollectResDrop.Raise(*drop, target != nullptr ? *target : *collector.owner->gameObject);
@@ -107,7 +110,7 @@ void ResCollectorSystem::OnPickup(ResCollectorComponent& collector, Platform::Co
 
 void ResCollectorSystem::OnIncreaseCollectorItem(ResCollectorComponent& collector, const ResItem& item,
                                                  std::int32_t increment) {
-    Increase(collector, item, increment, collector.owner->gameObject->Position());
+    Increase(collector, item, increment, pickupAnchor_.value_or(collector.owner->gameObject->Position()));
 }
 
 void ResCollectorSystem::Increase(ResCollectorComponent& collector, const ResItem& item,

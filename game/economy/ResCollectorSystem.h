@@ -3,11 +3,13 @@
 // affordable. Every change updates the item's counter; a gain shows a pop-up ("NEW ITEM:" the first time
 // an item is ever gained) and tells the quests. The player's records are copied into the save.
 // Serves: OnSpawnedEntity, OnIncreaseCollectorItem, OnDecreaseCollectorItem, DoesCollectorHaveItem
-// Raises: OnCollectResDrop, OnSpawnAndUpdateResCountPanel, OnSpawnPopUpPanel, OnSpawnPopUpPanel_Special,
+// Raises: OnIncreaseCollectorItem (a pickup), OnCollectResDrop, OnSpawnAndUpdateResCountPanel,
+// OnSpawnPopUpPanel, OnSpawnPopUpPanel_Special,
 //         OnQuest_ResItemIncreased; asks GetPlayer
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "framework/ecs/Entity.h"
@@ -56,6 +58,8 @@ private:
     Platform::Vec2 PopUpPosition(Platform::Vec3 anchor) const;
 
     std::vector<GameData::ResData> ownSaveData_;
+    // Where the pop-up of the pickup being credited rises from; none outside a pickup.
+    std::optional<Platform::Vec3> pickupAnchor_;
 };
 
 } // namespace Tavrilo

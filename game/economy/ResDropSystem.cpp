@@ -32,7 +32,7 @@ void ResDropSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
         return;
     }
     if (drop->isInitiallyCanBeCollected) {
-        OnSetTrueResDropCanBeCollected(*drop);
+        gameEvent->OnSetTrueResDropCanBeCollected.Raise(*drop);
         SpawnVFX(*drop, entity.gameObject->Position());
         StartIdle(*drop, entity.gameObject->Position());
     }
@@ -70,7 +70,7 @@ ResDropComponent* ResDropSystem::OnDropRes(Kelbrin::EntityComponent& prefab, Pla
     drop->SetColliderEnabled(false);
     auto flight = std::make_shared<AnimationState_Drop>(
         *drop, startPos, endPos + Platform::Vec3{0.0f, drop->idlePosYOffset, 0.0f});
-    flight->OnHalfway = [this, drop] { OnSetTrueResDropCanBeCollected(*drop); };
+    flight->OnHalfway = [this, drop] { gameEvent->OnSetTrueResDropCanBeCollected.Raise(*drop); };
     flight->OnDone = [this, drop] { StartIdle(*drop, drop->owner->gameObject->Position()); };
     entity->gameObject->SetLocalScale(Platform::Vec3::One());
     drop->SetMeshColor(drop->initialMeshColor);

@@ -3,7 +3,8 @@
 // idling too long; removed drops go back to the pool. Scene-placed drops with an id remember in the save
 // that they were collected, and stay gone.
 // Serves: OnSpawnedEntity, OnDropRes (published), OnCollectResDrop, OnSetTrueResDropCanBeCollected
-// Raises: OnSpawnEntityFromPool, OnSpawnedEntity, OnRemovedEntity
+// Raises: OnSpawnEntityFromPool, OnSpawnedEntity, OnRemovedEntity, OnSetTrueResDropCanBeCollected (at half
+//         the flight, and at set-up for placed pickups)
 #pragma once
 
 #include <vector>

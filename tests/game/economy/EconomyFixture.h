@@ -65,7 +65,7 @@ inline Kelbrin::EntityComponent& MakeResObj(TestWorld& world, std::int32_t maxHe
         entry.prefab.Set(prefab);
         resObj.resDropPrefabs.push_back(entry);
     }
-    ComponentOf<Tavrilo::HealthComponent>(holder).ResetRuntimeData();
+    ComponentOf<Tavrilo::HealthComponent>(holder).currentHealth = maxHealth;
     return holder;
 }
 
