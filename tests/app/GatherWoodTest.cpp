@@ -53,7 +53,8 @@ TEST(GatherWood, TheHeroFellsAnOakWalksOverItsWoodAndTheNextRunStartsWithItOnThe
     EXPECT_EQ(trace.Count("OnSpawnPopUpPanel_Special"), 1) << "the first wood is new";
     EXPECT_EQ(trace.Count("OnSpawnPopUpPanel"), 5);
     ASSERT_FALSE(trace.FramesOf("OnSpawnPopUpPanel").empty());
-    EXPECT_LT(trace.FramesOf("OnSpawnPopUpPanel_Special").front(), trace.FramesOf("OnSpawnPopUpPanel").front());
+    EXPECT_LT(trace.FramesOf("OnSpawnPopUpPanel_Special").front(),
+              trace.FramesOf("OnSpawnPopUpPanel").front());
     EXPECT_EQ(StoredItems(host), (nlohmann::json::array({{{"id", "item.wood"}, {"count", 6}}})));
 
     host.Reopen();
