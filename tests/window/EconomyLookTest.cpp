@@ -186,8 +186,10 @@ TEST_F(EconomyLook, TheBagButtonOpensThePanelWithASlotPerCarriedItem) {
     EXPECT_LT(At(panel.min.x + 20.0f, panel.min.y + 20.0f).Luminance(), 0.2f) << "the dark panel";
 }
 
-TEST_F(EconomyLook, ADeathShowsTheGameOverScreen) {
-    Bus().OnShowGameOverUI.Raise(Kelbrin::Callback{});
+TEST_F(EconomyLook, ADeathShowsTheGameOverScreenAndTheNextSceneGreetsWithTheMessage) {
+    Kelbrin::GameEvent& bus = Bus();
+    bus.OnShowGameOverUI.Raise([&bus] { bus.OnReloadGame.Raise(); });
+    bus.OnSetIntersceneRuntimeIsDeadRecently.Raise();
     game->Frame();
     Draw("game_over");
     const Platform::Vec2 size = window->GetScreen().Size();
@@ -196,6 +198,17 @@ TEST_F(EconomyLook, ADeathShowsTheGameOverScreen) {
     const Platform::Rect title{{size.x * 0.5f - 480.0f, size.y * 0.5f + 40.0f}, {960.0f, 170.0f}};
     EXPECT_GT(PixelsIn(title, [](const Rgb& c) { return c.r > 0.7f && c.g < 0.45f; }), 500)
         << "GAME OVER in red";
+
+    // The reload after the screen's delay, and the message a second into the new scene, 250 units up.
+    Seconds(1.6f);
+    Seconds(1.4f);
+    Draw("message_after_reload");
+    EXPECT_GT(At(40.0f, 40.0f).Luminance(), 0.3f) << "the new scene is not dimmed";
+    const Platform::Rect message{{size.x * 0.5f - 480.0f, size.y * 0.5f + 110.0f}, {960.0f, 280.0f}};
+    EXPECT_GT(
+        PixelsIn(message, [](const Rgb& c) { return c.r > 0.8f && c.g > 0.3f && c.g < 0.6f && c.b < 0.5f; }),
+        300)
+        << "the line under OUCH! in the message's colour";
 }
 
 } // namespace
