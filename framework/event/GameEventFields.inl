@@ -121,7 +121,7 @@ KELBRIN_NOTIFICATION(OnSpawnGrabbableHitVFX, "GrabbableComponent, Vec3", Tavrilo
 
 // HealthUISystem, HealthBarSystem.
 KELBRIN_QUERY(OnSpawnHealthBar, "EntityComponent, SceneObject", "HealthBarComponent",
-    Tavrilo::HealthBarComponent*, Kelbrin::EntityComponent&, Platform::SceneObject&)
+    Tavrilo::HealthBarComponent*, Kelbrin::EntityComponent*, Platform::SceneObject&)
 KELBRIN_NOTIFICATION(OnUpdateHealthBar, "HealthBarComponent, float", Tavrilo::HealthBarComponent&, float)
 KELBRIN_NOTIFICATION(OnRemoveHealthBar, "HealthBarComponent", Tavrilo::HealthBarComponent&)
 KELBRIN_NOTIFICATION(OnRemoveHealthBarSilently, "HealthBarComponent", Tavrilo::HealthBarComponent&)
