@@ -1,12 +1,14 @@
-// End to end: a death of the player on the shipped content, raised on the bus as the health system raises
-// it: the game-over screen, the reload after its delay, the death stored in the document, and the message
-// one second into the scene after the reload.
+// End to end: a death of the player on the shipped content, its health taken to 0 through the health
+// pipeline (as an enemy's blow would): the game-over screen, the reload after its delay, the death stored
+// in the document, and the message one second into the scene after the reload.
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "framework/event/GameEvent.h"
+#include "game/combat/HealthComponent.h"
+#include "game/player/PlayerComponent.h"
 #include "game/presentation/GameOverUIShowerComponent.h"
 #include "game/presentation/PopUpPanelComponent_Special.h"
 #include "game/shell/GameManager.h"
@@ -16,12 +18,10 @@ namespace {
 
 constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-// The player's death as the health system announces it.
-void RaisePlayerDeath(Kelbrin::GameEvent& bus) {
-    bus.OnShowGameOverUI.Raise([&bus] { bus.OnReloadGame.Raise(); });
-    bus.OnSetIntersceneRuntimeIsDeadRecently.Raise();
-    bus.OnAddPlayerDiedCount.Raise();
-    bus.OnAnalytics_Event_PlayerDied.Raise();
+void KillThePlayer(Kelbrin::GameEvent& bus) {
+    Tavrilo::HealthComponent& health =
+        *bus.GetPlayer.Raise()->owner->GetComponent<Tavrilo::HealthComponent>();
+    bus.OnApplyDamageUntilDie.Raise(health);
 }
 
 int StoredDeaths(TavriloTest::TestHost& host) {
@@ -58,7 +58,9 @@ TEST(GameOverRun, ADeathShowsTheScreenReloadsAfterTheDelayStoresTheDeathAndGreet
     const float delay = shower->delayReloadDuration;
     EXPECT_FLOAT_EQ(delay, 1.5f);
 
-    RaisePlayerDeath(host.Bus());
+    KillThePlayer(host.Bus());
+    EXPECT_TRUE(host.recorder.Saw(
+        {"OnShowGameOverUI", "OnSetIntersceneRuntimeIsDeadRecently", "OnAddPlayerDiedCount"}));
     EXPECT_TRUE(screen->ActiveSelf());
     host.Frames(static_cast<int>(delay * 60.0f) - 5);
     EXPECT_TRUE(before) << "the screen stays until the delay is over";

@@ -9,21 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/economy/ResCountUIComponent.h"
-#include "game/shell/Roster.h"
 #include "tests/kit/TestHost.h"
 
 namespace {
 
 constexpr const char* GATHER_SCRIPT = "tests/e2e/gather-wood.json";
-
-bool IsBuilt(std::string_view system) {
-    for (const Tavrilo::RosterEntry& entry : Tavrilo::Roster()) {
-        if (entry.name == system) {
-            return entry.create != nullptr;
-        }
-    }
-    return false;
-}
 
 nlohmann::json StoredItems(TavriloTest::TestHost& host) {
     const std::optional<std::string> stored = host->prefs().Get("GameSave");
@@ -33,9 +23,6 @@ nlohmann::json StoredItems(TavriloTest::TestHost& host) {
 } // namespace
 
 TEST(GatherWood, TheHeroFellsAnOakWalksOverItsWoodAndTheNextRunStartsWithItOnTheCounter) {
-    if (!IsBuilt("HealthSystem")) {
-        GTEST_SKIP() << "felling the oak needs the health system";
-    }
     TavriloTest::TestHost host({.input = GATHER_SCRIPT});
     ASSERT_TRUE(host.IsOpen());
     host->StartGame();

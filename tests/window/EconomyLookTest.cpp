@@ -1,6 +1,6 @@
 // The economy's look in the game itself, in a hidden window: drops idling on the ground, the counter of a
-// carried item, the "NEW ITEM:" pop-up, the open bag and the game-over screen, read back from the drawn
-// frame. The states are reached through the bus, as the health system and the pickups reach them. With
+// carried item, the "NEW ITEM:" pop-up, the open bag, the game-over screen and the message after it, read
+// back from the drawn frame. Deaths go through the health pipeline; gains are raised as rewards are. With
 // TAVRILO_SCREENSHOT_DIR set, each frame read is also written there as a PNG. Skips when no window can be
 // opened.
 #include <cstdlib>
@@ -97,11 +97,8 @@ bool IsWoody(const Rgb& c) {
 TEST_F(EconomyLook, TheDropsOfAFelledTreeIdleOnTheGroundBelowIt) {
     auto* tree = game->ComponentNamed<Tavrilo::ResObjComponent>("Tree_1");
     ASSERT_NE(tree, nullptr);
-    Tavrilo::HealthComponent& health = *tree->owner->GetComponent<Tavrilo::HealthComponent>();
     // Felled from full health in one blow.
-    tree->droppedCount = 0;
-    health.currentHealth = 0;
-    Bus().OnDropResByHealth.Raise(*tree, health, health.CurrentMaxHealth());
+    Bus().OnApplyDamageUntilDie.Raise(*tree->owner->GetComponent<Tavrilo::HealthComponent>());
     Seconds(2.0f);
     Draw("drops_idling");
     const Platform::Camera& camera = *Platform::Camera::Main((*game)->scenes());
@@ -154,8 +151,6 @@ TEST_F(EconomyLook, TheFirstWoodShowsNewItemAndItsCounterWithTheCount) {
 
 TEST_F(EconomyLook, TheBagButtonOpensThePanelWithASlotPerCarriedItem) {
     Bus().OnIncreaseCollectorItem.Raise(Collector(), Wood(), 12);
-    Kelbrin::EntityComponent* button = game->EntityNamed("bag");
-    ASSERT_NE(button, nullptr);
     Platform::SceneObject* bagButton = nullptr;
     for (Platform::Button* b : (*game)->scenes().FindObjectsOfType<Platform::Button>()) {
         if (b->GetSceneObject().name == "bag_button") {
@@ -187,9 +182,8 @@ TEST_F(EconomyLook, TheBagButtonOpensThePanelWithASlotPerCarriedItem) {
 }
 
 TEST_F(EconomyLook, ADeathShowsTheGameOverScreenAndTheNextSceneGreetsWithTheMessage) {
-    Kelbrin::GameEvent& bus = Bus();
-    bus.OnShowGameOverUI.Raise([&bus] { bus.OnReloadGame.Raise(); });
-    bus.OnSetIntersceneRuntimeIsDeadRecently.Raise();
+    Bus().OnApplyDamageUntilDie.Raise(
+        *Bus().GetPlayer.Raise()->owner->GetComponent<Tavrilo::HealthComponent>());
     game->Frame();
     Draw("game_over");
     const Platform::Vec2 size = window->GetScreen().Size();
