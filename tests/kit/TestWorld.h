@@ -80,6 +80,8 @@ public:
 
     Platform::Log log{false};
     Platform::Time time;
+    // The world's seeded random source (services().random).
+    Platform::Random random{Platform::Random::DEFAULT_SEED};
     Platform::RoutineScheduler routines{time, &log};
     Platform::BulletBackend::BulletPhysicsWorld physics;
     Platform::Random random{Platform::Random::DEFAULT_SEED};
