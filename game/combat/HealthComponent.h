@@ -24,7 +24,13 @@ public:
     std::vector<Platform::AssetRef<HVType>> hvTypes;
 
     // Runtime
+    bool isDead = false;
+    // Bonus from upgrades.
+    std::int32_t upgradedMaxHealth = 0;
+    // In [0, CurrentMaxHealth()].
     std::int32_t currentHealth = 0;
+
+    std::int32_t CurrentMaxHealth() const { return baseMaxHealth + upgradedMaxHealth; }
 
     template <class V> void Visit(V& v) {
         v("baseMaxHealth", baseMaxHealth);

@@ -2,6 +2,8 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/combat/SelfExploderSystem.h"
+#include "game/combat/SplitAnimationSystem.h"
 #include "game/common/AutoDisableSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
@@ -17,7 +19,12 @@
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
+#include "game/swing/GrabbableSpawnerSystem.h"
+#include "game/swing/GrabbableSystem.h"
+#include "game/swing/SwingGrabSystem.h"
+#include "game/swing/SwingObjectCoilSystem.h"
 #include "game/swing/SwingSystem.h"
+#include "game/swing/SwingThrowSystem.h"
 
 namespace Tavrilo {
 
@@ -51,14 +58,14 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                         // 20
     RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                  // 21
     RosterEntry{"SwingSystem", RosterRuns::Update, &Make<SwingSystem>},                        // 22
-    RosterEntry{"SwingGrabSystem", RosterRuns::Update, nullptr},                               // 23
-    RosterEntry{"SwingThrowSystem", RosterRuns::None, nullptr},                                // 24
-    RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, nullptr},                           // 25
-    RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, nullptr},                            // 26
+    RosterEntry{"SwingGrabSystem", RosterRuns::Update, &Make<SwingGrabSystem>},                // 23
+    RosterEntry{"SwingThrowSystem", RosterRuns::None, &Make<SwingThrowSystem>},                // 24
+    RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, &Make<SwingObjectCoilSystem>},      // 25
+    RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, &Make<GrabbableSystem>},             // 26
     RosterEntry{"HealthSystem", RosterRuns::None, nullptr},                                    // 27
     RosterEntry{"HealingAreaSystem", RosterRuns::Update, nullptr},                             // 28
     RosterEntry{"ResurrectorSystem", RosterRuns::Update, nullptr},                             // 29
-    RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
+    RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, &Make<GrabbableSpawnerSystem>},  // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
     RosterEntry{"ResDropSystem", RosterRuns::Update, nullptr},                                 // 33
@@ -66,8 +73,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResObjSystem", RosterRuns::Update, nullptr},                                  // 35
     RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                           // 36
     RosterEntry{"ResConverterSystem", RosterRuns::Update, nullptr},                            // 37
-    RosterEntry{"SplitAnimationSystem", RosterRuns::Update, nullptr},                          // 38
-    RosterEntry{"SelfExploderSystem", RosterRuns::Update, nullptr},                            // 39
+    RosterEntry{"SplitAnimationSystem", RosterRuns::Update, &Make<SplitAnimationSystem>},      // 38
+    RosterEntry{"SelfExploderSystem", RosterRuns::Update, &Make<SelfExploderSystem>},          // 39
     RosterEntry{"EnemySystem", RosterRuns::None, nullptr},                                     // 40
     RosterEntry{"EnemyMoveSystem", RosterRuns::Update, nullptr},                               // 41
     RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
