@@ -49,7 +49,8 @@ void GrabbableSystem::OnStrikeTriggerEntered(GrabbableComponent& grabbable, Plat
         return;
     }
     Kelbrin::EntityComponent* ec = nullptr;
-    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, ec)) {
+    // The strike trigger also meets the object's own solid collider: it never strikes itself.
+    if (!EntityComponentProxyUtility::TryGetEntityComponent(other, ec) || ec->owner == grabbable.owner) {
         return;
     }
     HealthComponent* health = ec->owner->GetComponent<HealthComponent>();
