@@ -7,8 +7,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
-#include "platform/math/Quat.h"
-#include "platform/math/Vec3.h"
+#include "game/combat/DebrisPiece.h"
 #include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -20,12 +19,7 @@ class SelfExploderComponent final : public Kelbrin::ComponentOf<SelfExploderComp
 
 public:
     // A piece and its local placement when first recorded.
-    struct PartProperties {
-        Platform::Handle<Platform::SceneObject> Transform;
-        Platform::Vec3 InitialPos;
-        Platform::Quat InitialRot = Platform::Quat::Identity();
-        Platform::Vec3 InitialScale = Platform::Vec3::One();
-    };
+    using PartProperties = DebrisPiece;
 
     // Properties
     // The pieces; each may carry a physics body.
@@ -64,11 +58,7 @@ public:
             return;
         }
         isInitialized = true;
-        for (const Platform::Handle<Platform::SceneObject>& part : partTranforms) {
-            if (const Platform::SceneObject* piece = part.Get()) {
-                parts.push_back({part, piece->LocalPosition(), piece->LocalRotation(), piece->LocalScale()});
-            }
-        }
+        parts = RecordDebrisPieces(partTranforms);
     }
 };
 

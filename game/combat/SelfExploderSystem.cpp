@@ -49,9 +49,7 @@ void SelfExploderSystem::OnSpawnSelfExploder(Kelbrin::EntityComponent& ec, Platf
     exploder->explosionTime = 0.0f;
     entity->gameObject->SetPosition(position);
     for (const SelfExploderComponent::PartProperties& part : exploder->parts) {
-        if (Platform::SceneObject* piece = part.Transform.Get()) {
-            piece->SetLocalPose(part.InitialPos, part.InitialRot, part.InitialScale);
-        }
+        part.Restore();
     }
     ScaleParts(*exploder, 1.0f);
     for (const SelfExploderComponent::PartProperties& part : exploder->parts) {
@@ -67,9 +65,7 @@ void SelfExploderSystem::OnSpawnSelfExploder(Kelbrin::EntityComponent& ec, Platf
 
 void SelfExploderSystem::ScaleParts(SelfExploderComponent& exploder, float factor) {
     for (const SelfExploderComponent::PartProperties& part : exploder.parts) {
-        if (Platform::SceneObject* piece = part.Transform.Get()) {
-            piece->SetLocalScale(part.InitialScale * factor);
-        }
+        part.ScaleTo(factor);
     }
 }
 

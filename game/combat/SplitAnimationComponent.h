@@ -8,10 +8,9 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/combat/DebrisPiece.h"
 #include "game/combat/SplitAnimationState.h"
 #include "platform/math/Curve.h"
-#include "platform/math/Quat.h"
-#include "platform/math/Vec3.h"
 #include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
@@ -23,12 +22,7 @@ class SplitAnimationComponent final : public Kelbrin::ComponentOf<SplitAnimation
 
 public:
     // A piece and its local placement when first recorded.
-    struct PartInitialData {
-        Platform::Handle<Platform::SceneObject> Transform;
-        Platform::Vec3 InitialPos;
-        Platform::Quat InitialRot = Platform::Quat::Identity();
-        Platform::Vec3 InitialScale = Platform::Vec3::One();
-    };
+    using PartInitialData = DebrisPiece;
 
     // Properties
     // The pieces; each may carry a physics body and a collider.
@@ -66,13 +60,7 @@ public:
             return;
         }
         isInitialized = true;
-        partsInitialData.clear();
-        for (const Platform::Handle<Platform::SceneObject>& part : parts) {
-            if (const Platform::SceneObject* piece = part.Get()) {
-                partsInitialData.push_back(
-                    {part, piece->LocalPosition(), piece->LocalRotation(), piece->LocalScale()});
-            }
-        }
+        partsInitialData = RecordDebrisPieces(parts);
     }
 };
 

@@ -19,9 +19,7 @@ void SplitAnimationState_Split::OnUpdate(float deltaTime) {
 void SplitAnimationState_Shrink::OnUpdate(float deltaTime) {
     const float scale = ScaleCurve.Evaluate(Time / Duration);
     for (const SplitAnimationComponent::PartInitialData& part : Component->partsInitialData) {
-        if (Platform::SceneObject* piece = part.Transform.Get()) {
-            piece->SetLocalScale(part.InitialScale * scale);
-        }
+        part.ScaleTo(scale);
     }
     Time = std::min(Time + deltaTime, Duration);
     if (!IsDone && Time >= Duration) {

@@ -4,6 +4,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 
@@ -24,15 +25,12 @@ void SplitAnimationSystem::OnUpdate(float deltaTime) {
 }
 
 void SplitAnimationSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    SplitAnimationComponent* split = entity.GetComponent<SplitAnimationComponent>();
+    SplitAnimationComponent* split = Kelbrin::ResetSpawned<SplitAnimationComponent>(entity);
     if (split == nullptr) {
         return;
     }
-    split->ResetRuntimeData();
     for (const SplitAnimationComponent::PartInitialData& part : split->partsInitialData) {
-        if (Platform::SceneObject* piece = part.Transform.Get()) {
-            piece->SetLocalPose(part.InitialPos, part.InitialRot, part.InitialScale);
-        }
+        part.Restore();
     }
     StartSplit(*split);
 }

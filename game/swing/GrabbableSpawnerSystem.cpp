@@ -9,6 +9,7 @@
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
 #include "framework/invoker/EventInvokerSystem.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/common/EntityComponentProxyUtility.h"
 #include "game/common/PoolSpawning.h"
 #include "game/player/PlayerComponent.h"
@@ -67,11 +68,10 @@ void GrabbableSpawnerSystem::OnUpdate(float deltaTime) {
 }
 
 void GrabbableSpawnerSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    GrabbableSpawnerComponent* spawner = entity.GetComponent<GrabbableSpawnerComponent>();
+    GrabbableSpawnerComponent* spawner = Kelbrin::ResetSpawned<GrabbableSpawnerComponent>(entity);
     if (spawner == nullptr) {
         return;
     }
-    spawner->ResetRuntimeData();
     WatchRegenerateTrigger(*spawner);
     if (spawner->isSpawnedFromStart) {
         for (std::size_t i = 0; i < spawner->spawnPoints.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "game/swing/GrabbableSystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/EnemyAttackComponent.h"
 #include "game/combat/EnemyMoveComponent.h"
 #include "game/combat/ExplosionComponent.h"
@@ -22,12 +23,11 @@ void GrabbableSystem::SetupEvents() {
 }
 
 void GrabbableSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    GrabbableComponent* grabbable = entity.GetComponent<GrabbableComponent>();
-    if (grabbable == nullptr) {
-        return;
+    const float now = services->time->Now();
+    if (GrabbableComponent* grabbable = Kelbrin::ResetSpawned<GrabbableComponent>(
+            entity, [now](GrabbableComponent& g) { g.ResetRuntimeData(now); })) {
+        SetUp(*grabbable);
     }
-    grabbable->ResetRuntimeData(services->time->Now());
-    SetUp(*grabbable);
 }
 
 void GrabbableSystem::OnSetGrabbableAsGrabbed(GrabbableComponent& grabbable) {

@@ -5,6 +5,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/combat/PFXApplierComponent.h"
 #include "game/common/PoolSpawning.h"
@@ -66,11 +67,10 @@ Platform::Vec3 SwingGrabSystem::PlainThrowDirection(const SwingGrabComponent& gr
 }
 
 void SwingGrabSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    SwingGrabComponent* grab = entity.GetComponent<SwingGrabComponent>();
+    SwingGrabComponent* grab = Kelbrin::ResetSpawned<SwingGrabComponent>(entity);
     if (grab == nullptr) {
         return;
     }
-    grab->ResetRuntimeData();
     ResetGrab(*grab);
     InstallCompanionSteps(*grab);
 }

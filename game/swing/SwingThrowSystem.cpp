@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/swing/GrabbableComponent.h"
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingMath.h"
@@ -42,11 +43,10 @@ Platform::Vec3 SwingThrowSystem::AimedThrowDirection(const SwingThrowComponent& 
 }
 
 void SwingThrowSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    SwingThrowComponent* swingThrow = entity.GetComponent<SwingThrowComponent>();
+    SwingThrowComponent* swingThrow = Kelbrin::ResetSpawned<SwingThrowComponent>(entity);
     if (swingThrow == nullptr) {
         return;
     }
-    swingThrow->ResetRuntimeData();
     if (SwingComponent* swing = entity.GetComponent<SwingComponent>()) {
         swingThrow->GetSwingModelParent = [swing] { return swing->swingModelParent.Get(); };
     }
