@@ -5,6 +5,7 @@
 
 #include "app/CheckContent.h"
 #include "app/RunSummary.h"
+#include "host/FrameProfileJson.h"
 #include "host/GameHost.h"
 #include "host/InputScript.h"
 #include "host/ScriptedPointer.h"
@@ -20,7 +21,8 @@ using Host::ScriptedPointer;
 
 namespace {
 
-// Prints "<frame> <field name>" for every raised bus field.
+// Prints "<frame> <field name>" for every raised bus field, and "<frame> vibrate=<durations>" for every
+// request that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern).
 class TracePrinter {
 public:
     TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
@@ -29,6 +31,11 @@ public:
 
     Kelbrin::RaiseMonitor::TraceObserver Observer() {
         return Kelbrin::RaiseMonitor::TraceObserver::Bind<&TracePrinter::Print>(this);
+    }
+    void PrintVibration(const Platform::RecordingVibration::Request& request) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << " vibrate=" << request.Describe() << '\n';
+        }
     }
     // Stops printing; the game's buses may outlive the printer.
     void Stop() { printing_ = false; }
@@ -83,6 +90,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
         host.process().raiseTrace = trace.Observer();
+        host.recordedVibration().onRequest = [&trace](const Platform::RecordingVibration::Request& request) {
+            trace.PrintVibration(request);
+        };
     }
 
     std::optional<ScriptedPointer> pointer;
@@ -91,16 +101,29 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.runtime().SetHooks(
             {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }});
     }
+    Platform::FrameProfiler profiler;
+    if (!options.profileJson.empty()) {
+        host.services().profiler = &profiler;
+    }
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {
         host.RunFrame(options.frameTime);
     }
+    host.services().profiler = nullptr;
     trace.Stop();
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();
 
+    if (!options.profileJson.empty()) {
+        std::ofstream file(options.profileJson);
+        file << Host::FrameProfileJson(profiler.Summarize()) << '\n';
+        if (!file) {
+            err << "tavrilo: could not write the profile to " << options.profileJson.string() << '\n';
+            return 1;
+        }
+    }
     if (!options.summaryJson.empty()) {
         std::ofstream file(options.summaryJson);
         file << SummaryJson(summary) << '\n';

@@ -21,13 +21,17 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     Host::GameHost& host = *game->host_;
     Platform::SdlWindow& window = *game->window_;
     host.SetScreen(window.GetScreen());
+    game->vibration_ = std::make_unique<Platform::SdlVibration>(&game->log_);
+    Platform::SdlVibration& vibration = *game->vibration_;
+    host.SetVibration(vibration.Available() ? &vibration : nullptr);
     game->renderer_ = std::make_unique<Platform::GlesRenderer>(window.GetScreen(), &game->log_);
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
-    host.runtime().SetHooks({[&host, &window, &script] {
+    host.runtime().SetHooks({[&host, &window, &script, &vibration] {
         window.PollEvents(host.pointer(), nullptr);
         script.Deliver(host.services().time->FrameClock());
+        vibration.Pump();
     }});
     host.StartGame();
     return {std::move(game), {}, false};

@@ -1,6 +1,7 @@
 // The game in a desktop window: the SDL window, the game host on the window's screen (its interface, pad
 // and pointer in screen units scaled to the reference screen), the GLES renderer, and the mouse with an
-// optional input script beside it feeding the pointer. Closing the window is the app going to the
+// optional input script beside it feeding the pointer, and the rumble of a haptic device when there is one
+// (none: the game does not vibrate). Closing the window is the app going to the
 // background: the loss of focus reaches the game (which saves) in one last frame before the run ends.
 // Windowed builds only.
 #pragma once
@@ -16,6 +17,7 @@
 #include "host/ScriptedPointer.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/time/Random.h"
 
@@ -70,6 +72,8 @@ private:
 
     Platform::Log log_;
     std::unique_ptr<Platform::SdlWindow> window_;
+    // Declared before the host, which vibrates it until the end.
+    std::unique_ptr<Platform::SdlVibration> vibration_;
     std::unique_ptr<Host::GameHost> host_;
     std::unique_ptr<Platform::GlesRenderer> renderer_;
     std::unique_ptr<Host::ScriptedPointer> script_;

@@ -55,6 +55,8 @@ GameHost::GameHost(const GameHostOptions& options)
     services_.pointer = &pointer_;
     services_.animation = &animation_;
     services_.screen = &screen_;
+    services_.vibration = &recordedVibration_;
+    services_.device = &device_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
@@ -84,6 +86,7 @@ void GameHost::ApplyPhysicsSettings() {
 
 void GameHost::SetScreen(const Platform::Screen& screen) {
     services_.screen = &screen;
+    services_.poses = &poses_;
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
 }
 

@@ -1,7 +1,8 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
 // backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
-// random engine seeded with the run's seed), the objects that live for the whole process, the scenes of
-// the content folder and the frame loop. Windowed runs add their hooks to it.
+// random engine seeded with the run's seed, a vibrator that records every request), the objects that live
+// for the whole process, the scenes of the content folder and the frame loop. Windowed runs add their hooks
+// to it and may hand it a real vibrator.
 #pragma once
 
 #include <cstdint>
@@ -15,10 +16,13 @@
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/device/Device.h"
+#include "platform/device/RecordingVibration.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/recast/RecastNavigationWorld.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
@@ -69,7 +73,13 @@ public:
     Platform::PointerDevice& pointer() { return pointer_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
-    // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
+    // The headless vibrator: every request the game made while it was in use.
+    Platform::RecordingVibration& recordedVibration() { return recordedVibration_; }
+    // The game vibrates vibration from now on (null: no vibrator, as on a desktop without a rumble
+    // device); the recording vibrator is in use until then.
+    void SetVibration(Platform::Vibration* vibration) { services_.vibration = vibration; }
+    // Draws to a window's screen from now on: the game, its interface and the pointer use its units, and
+    // the frame loop records the physics poses that drawing interpolates between.
     void SetScreen(const Platform::Screen& screen);
 
 private:
@@ -89,6 +99,10 @@ private:
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
+    // Recorded only once a window draws (SetScreen).
+    Platform::PoseInterpolation poses_;
+    Platform::RecordingVibration recordedVibration_;
+    Platform::Device device_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     Platform::Services services_;

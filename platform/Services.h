@@ -6,6 +6,9 @@
 namespace Platform {
 
 class AnimationWorld;
+class FrameProfiler;
+class PoseInterpolation;
+class Device;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -16,6 +19,7 @@ class RoutineScheduler;
 class SceneManager;
 struct Screen;
 class Time;
+class Vibration;
 
 struct Services {
     SceneManager* scenes = nullptr;
@@ -37,6 +41,15 @@ struct Services {
     const Screen* screen = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // Times the frame's phases and systems (`run --profile`); null: nothing is timed.
+    FrameProfiler* profiler = nullptr;
+    // The poses physics-driven objects are drawn at between the last two physics steps (windowed runs;
+    // null: nothing is recorded and everything is drawn where it is).
+    PoseInterpolation* poses = nullptr;
+    // The vibrator; null on a desktop without a rumble device.
+    Vibration* vibration = nullptr;
+    // What the game reads about the device (the API level); null reads as a desktop.
+    Device* device = nullptr;
 };
 
 } // namespace Platform

@@ -1,7 +1,11 @@
 #include "game/shell/Roster.h"
 
+#include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/combat/HealingAreaSystem.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/ResurrectorSystem.h"
 #include "game/combat/SelfExploderSystem.h"
 #include "game/combat/SplitAnimationSystem.h"
 #include "game/common/AutoDisableSystem.h"
@@ -18,6 +22,8 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
+#include "game/presentation/HealthBarSystem.h"
+#include "game/presentation/HealthUISystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/GrabbableSpawnerSystem.h"
 #include "game/swing/GrabbableSystem.h"
@@ -37,7 +43,7 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 // Position, name and update kind of every system; a later system takes its factory here when it is built.
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
-    RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
+    RosterEntry{"HapticsSystem", RosterRuns::None, &Make<Kelbrin::HapticsSystem>},             // 2
     RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
     RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
     RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
@@ -62,9 +68,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"SwingThrowSystem", RosterRuns::None, &Make<SwingThrowSystem>},                // 24
     RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, &Make<SwingObjectCoilSystem>},      // 25
     RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, &Make<GrabbableSystem>},             // 26
-    RosterEntry{"HealthSystem", RosterRuns::None, nullptr},                                    // 27
-    RosterEntry{"HealingAreaSystem", RosterRuns::Update, nullptr},                             // 28
-    RosterEntry{"ResurrectorSystem", RosterRuns::Update, nullptr},                             // 29
+    RosterEntry{"HealthSystem", RosterRuns::None, &Make<HealthSystem>},                        // 27
+    RosterEntry{"HealingAreaSystem", RosterRuns::Update, &Make<HealingAreaSystem>},            // 28
+    RosterEntry{"ResurrectorSystem", RosterRuns::Update, &Make<ResurrectorSystem>},            // 29
     RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, &Make<GrabbableSpawnerSystem>},  // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
@@ -89,8 +95,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"UpgradeDotPoleSystem", RosterRuns::Update, nullptr},                          // 51
     RosterEntry{"UpgradeDotPoleShowerSystem", RosterRuns::None, nullptr},                      // 52
     RosterEntry{"UpgradeCheckerSystem", RosterRuns::None, nullptr},                            // 53
-    RosterEntry{"HealthUISystem", RosterRuns::None, nullptr},                                  // 54
-    RosterEntry{"HealthBarSystem", RosterRuns::Update, nullptr},                               // 55
+    RosterEntry{"HealthUISystem", RosterRuns::None, &Make<HealthUISystem>},                    // 54
+    RosterEntry{"HealthBarSystem", RosterRuns::Update, &Make<HealthBarSystem>},                // 55
     RosterEntry{"BagUISystem", RosterRuns::None, nullptr},                                     // 56
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58

@@ -5,17 +5,11 @@
 #include <algorithm>
 
 #include "framework/event/GameEvent.h"
+#include "framework/haptics/HapticsType.h"
 #include "game/common/PoolSpawning.h"
 #include "game/swing/GrabbableSystem.h"
 
 namespace Tavrilo {
-
-namespace {
-
-// The light vibration of a break.
-constexpr auto HAPTICS_LIGHT = static_cast<Kelbrin::HapticsType>(1519);
-
-} // namespace
 
 float GrabbableSystem::RemainingShare(const GrabbableComponent& grabbable) {
     return 1.0f - static_cast<float>(grabbable.currentApplyDamageCount) /
@@ -70,7 +64,7 @@ void GrabbableSystem::Break(GrabbableComponent& grabbable) {
     if (Kelbrin::EntityComponent* exploder = grabbable.selfExploderPrefab.Get()) {
         gameEvent->OnSpawnSelfExploder.Raise(*exploder, position);
     }
-    gameEvent->onVibrate.Raise(HAPTICS_LIGHT);
+    gameEvent->onVibrate.Raise(Kelbrin::HapticsType::Light);
     grabbable.OnBroken.Invoke();
     if (!grabbable.OnBrokenHealth.IsEmpty()) {
         grabbable.OnBrokenHealth.Invoke();

@@ -44,6 +44,9 @@ public:
     double FrameClock() const { return frameClock_; }
     // Unscaled seconds since start: for counters that must keep going while the game is paused.
     float UnscaledNow() const { return static_cast<float>(unscaledClock_); }
+    // How far the frame clock has run past the last physics step, in steps (0 up to 1); drawing places
+    // physics-driven objects between their last two step poses by it.
+    float StepFraction() const;
     // Frames begun so far; 0 before the first BeginFrame.
     std::uint64_t FrameCount() const { return frameCount_; }
 

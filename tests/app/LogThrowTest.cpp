@@ -139,7 +139,7 @@ struct LogThrowRun : ::testing::Test {
         }
         return nullptr;
     }
-    // The resource object standing within a unit of the map point, or null (the grove is not in the hub).
+    // The resource object standing within a unit of the map point, or null.
     Tavrilo::HealthComponent* OakAt(float x, float z) const {
         for (Kelbrin::EntityComponent* holder :
              host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
@@ -177,10 +177,9 @@ TEST_F(LogThrowRun, TheHeroCatchesALogFromThePileWithItsCoilAndThrowsItAlongItsF
 }
 
 TEST_F(LogThrowRun, TheLogWearsOnTheOaksStrikesWhenThrownBreaksIntoDebrisAndThePileRefills) {
-    if (OakAt(OAK_BY_THE_PILE_X, OAK_BY_THE_PILE_Z) == nullptr) {
-        GTEST_SKIP() << "the grove's oaks are not in the hub";
-    }
-    Tavrilo::HealthComponent& oak = *OakAt(OAK_BY_THE_PILE_X, OAK_BY_THE_PILE_Z);
+    Tavrilo::HealthComponent* oakByThePile = OakAt(OAK_BY_THE_PILE_X, OAK_BY_THE_PILE_Z);
+    ASSERT_NE(oakByThePile, nullptr) << "the grove's oak west of the pile";
+    Tavrilo::HealthComponent& oak = *oakByThePile;
     const std::int32_t oakHealth = oak.currentHealth;
     Run();
     ASSERT_TRUE(throwFrame.has_value());
