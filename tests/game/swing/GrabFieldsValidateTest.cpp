@@ -13,15 +13,9 @@
 #include "game/swing/GrabbableSpawnerComponent.h"
 #include "game/swing/SwingGrabComponent.h"
 #include "game/swing/SwingThrowComponent.h"
+#include "tests/game/FieldValidateCase.h"
 
 namespace {
-
-struct Case {
-    const char* path;
-    const char* reason;
-    // Breaks a value of a fresh component, validates it, and says whether the repair holds.
-    std::function<bool(Platform::FieldIssues&)> breakValidateAndCheck;
-};
 
 template <class C>
 std::function<bool(Platform::FieldIssues&)> Broken(std::function<void(C&)> breakIt,
@@ -45,7 +39,7 @@ TEST(GrabFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
     using Tavrilo::SwingGrabComponent;
     using Tavrilo::SwingThrowComponent;
     constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
+    TavriloTest::ExpectEachNamedWithItsReasonAndRepaired({
         {"maxApplyDamageCount", "must lie within 1..2147483647",
          Broken<GrabbableComponent>([](auto& c) { c.maxApplyDamageCount = 0; },
                                     [](const auto& c) { return c.maxApplyDamageCount == 8; })},
@@ -85,15 +79,7 @@ TEST(GrabFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
         {"shrinkAnimationDuration", "must be above 0",
          Broken<SplitAnimationComponent>([](auto& c) { c.shrinkAnimationDuration = 0.0f; },
                                          [](const auto& c) { return c.shrinkAnimationDuration == 0.2f; })},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
-        Platform::FieldIssues issues;
-        EXPECT_TRUE(c.breakValidateAndCheck(issues)) << "repaired";
-        ASSERT_EQ(issues.size(), 1u);
-        EXPECT_EQ(issues[0].path, c.path);
-        EXPECT_EQ(issues[0].reason, c.reason);
-    }
+    });
 }
 
 TEST(GrabFieldsValidate, TheDefaultsPass) {
