@@ -1,6 +1,7 @@
 // The grab's look in the game itself: the scripted log throw of tests/e2e/log-throw.json drawn in a hidden
 // window, with the log held on the rope's end inside its coil, and the debris of a log worn out on the rope,
-// read back where they stand on the screen. Skips when no window can be opened.
+// read back where they stand on the screen. Skips when no window can be opened. With TAVRILO_SCREENSHOT_DIR
+// set, each case also writes what it drew there as a PNG (held.png, debris.png).
 #include <cstdlib>
 
 #include "WindowFixture.h"
@@ -42,7 +43,7 @@ struct GrabLook : WindowFixture {
     void Draw(const char* name) {
         renderer->RenderFrame(game->scenes());
         pixels = renderer->ReadPixels(width, height);
-        if (const char* dir = std::getenv("SCRATCH_SHOTS")) {
+        if (const char* dir = std::getenv("TAVRILO_SCREENSHOT_DIR")) {
             Tavrilo::App::WritePng(std::string(dir) + "/" + name + ".png", width, height, pixels);
         }
     }
