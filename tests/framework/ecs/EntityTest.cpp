@@ -1,4 +1,5 @@
 #include "TestTypes.h"
+#include "tests/DeathTestGuard.h"
 
 using namespace KelbrinTest;
 using Kelbrin::ComponentBits;
@@ -85,5 +86,6 @@ class UnlistedComponent final : public Kelbrin::ComponentOf<UnlistedComponent> {
 using EntityDeathTest = EntityFixture;
 
 TEST_F(EntityDeathTest, LookingUpATypeMissingFromTheRegistryAbortsInEveryBuildType) {
+    TAVRILO_SKIP_DEATH_TEST_UNDER_EMULATOR();
     EXPECT_DEATH(ECSDefinition::GetComponentId<UnlistedComponent>(), "UnlistedComponent is not registered");
 }
