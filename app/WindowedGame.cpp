@@ -26,7 +26,7 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
     host.runtime().SetHooks({[&host, &window, &script] {
-        window.PollEvents(host.pointer(), nullptr);
+        window.PollEvents(host.pointer(), &host.ui());
         script.Deliver(host.services().time->FrameClock());
     }});
     host.StartGame();

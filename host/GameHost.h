@@ -67,6 +67,8 @@ public:
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
     Platform::PointerDevice& pointer() { return pointer_; }
+    // Presses on the interface and the keyboard focus of its text fields.
+    Platform::UiEventSystem& ui() { return *ui_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
     // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
