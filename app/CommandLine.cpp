@@ -64,6 +64,10 @@ CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
         .add_option("--data-dir", words.dataDir, "Keeps the save in DIR (default: the user's data folder)")
         ->type_name("DIR");
     command
+        .add_option("--content-dir", words.contentDir,
+                    "Loads the scenes from DIR (default: TAVRILO_CONTENT_DIR, then the nearest content/)")
+        ->type_name("DIR");
+    command
         .add_option("--seed", words.seed,
                     "Seeds the game's random engine (default " +
                         std::to_string(Platform::Random::DEFAULT_SEED) + ")")
@@ -104,10 +108,6 @@ void AddRun(CLI::App& app, Words& words) {
         ->check(
             Needs<float>("a number of seconds above 0", [](float t) { return t > 0.0f && std::isfinite(t); }))
         ->needs(headless);
-    run->add_option("--content-dir", words.contentDir,
-                    "Loads the scenes from DIR (default: TAVRILO_CONTENT_DIR, then the nearest content/)")
-        ->type_name("DIR")
-        ->needs(headless);
     run->add_flag("--trace-events", words.traceEvents, "Prints \"<frame> <field name>\" per raised bus field")
         ->needs(headless);
     run->add_option("--summary-json", words.summaryJson, "Writes what the run ended with as JSON")
@@ -137,6 +137,7 @@ void AddCheckContent(CLI::App& app, Words& words) {
 
 PlayOptions PlayOptionsOf(const Words& words) {
     PlayOptions options;
+    options.contentDir = words.contentDir;
     if (!words.screenshot.empty()) {
         options.screenshot = words.screenshot;
     }

@@ -19,8 +19,7 @@ struct RunOptions {
     // Seconds of game time per frame.
     float frameTime = 1.0f / 60.0f;
     std::filesystem::path dataDir;
-    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/ folder, else the scenes
-    // built in code.
+    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/ folder. The run needs one.
     std::filesystem::path contentDir;
     std::filesystem::path inputFile;
     bool traceEvents = false;

@@ -37,7 +37,10 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     gameOptions.window.hidden = options.screenshot.has_value();
     gameOptions.dataDir = options.dataDir;
     gameOptions.seed = options.seed;
-    gameOptions.contentDir = ResolveContentDir(std::nullopt).value_or(std::filesystem::path());
+    gameOptions.contentDir = ResolveContentDir(options.contentDir.empty()
+                                                   ? std::nullopt
+                                                   : std::optional<std::filesystem::path>(options.contentDir))
+                                 .value_or(std::filesystem::path());
     WindowedGame::OpenResult opened = WindowedGame::Open(std::move(gameOptions));
     if (opened.noDisplay) {
         err << "tavrilo play: no display to open a window on. Without one, write a frame with\n"

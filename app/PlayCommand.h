@@ -24,6 +24,8 @@ struct PlayOptions {
     // An input script played into the pointer beside the mouse.
     std::optional<std::string> inputFile;
     std::string dataDir;
+    // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/.
+    std::string contentDir;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
 };
 

@@ -1,7 +1,6 @@
 // The game's scenes as content files: each load copies the stored scene, then wires what content cannot
 // name, the objects of the process, into it: the game manager's game data, maps, save document holder and
-// raise trace, and the inter-scene runtime of the inter-scene entity. Building the base scene in code
-// (ShellScenes) is the fallback when there is no content.
+// raise trace, and the inter-scene runtime of the inter-scene entity.
 #pragma once
 
 #include "platform/content/ContentDatabase.h"

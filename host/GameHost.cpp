@@ -9,6 +9,11 @@
 namespace Tavrilo::Host {
 
 GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
+    if (options.contentDir.empty() && options.sceneSource == nullptr) {
+        return {nullptr, "no content folder: the game loads its scenes from one; pass --content-dir DIR, set "
+                         "TAVRILO_CONTENT_DIR, or keep a content/ folder (one holding scenes/) beside the "
+                         "executable or in a folder above it"};
+    }
     const std::filesystem::path dir =
         options.dataDir.empty() ? Platform::SqlitePreferenceStore::DefaultDirectory() : options.dataDir;
     if (dir.empty()) {
@@ -22,7 +27,7 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
-    if (!options.contentDir.empty() && options.sceneSource == nullptr) {
+    if (options.sceneSource == nullptr) {
         Platform::ContentLoadResult loaded =
             Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
         if (!loaded.Ok()) {
@@ -54,7 +59,9 @@ GameHost::GameHost(const GameHostOptions& options)
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
-    scenes_.SetSceneSource(options.sceneSource != nullptr ? options.sceneSource : &shellScenes_);
+    if (options.sceneSource != nullptr) {
+        scenes_.SetSceneSource(options.sceneSource);
+    }
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
 }
 
@@ -89,7 +96,7 @@ void GameHost::RunFrame(float frameTime) {
 }
 
 void GameHost::StartGame() {
-    scenes_.LoadScene(std::string(ShellScenes::BASE));
+    scenes_.LoadScene(process_.mapBase.SceneName());
 }
 
 } // namespace Tavrilo::Host

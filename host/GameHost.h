@@ -1,7 +1,7 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
 // backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
-// random engine seeded with the run's seed), the objects that live for the whole process, the scene source
-// and the frame loop. Windowed runs add their hooks to it.
+// random engine seeded with the run's seed), the objects that live for the whole process, the scenes of
+// the content folder and the frame loop. Windowed runs add their hooks to it.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 #include "game/shell/GameProcess.h"
 #include "game/shell/Runtime.h"
-#include "game/shell/ShellScenes.h"
 #include "host/ContentScenes.h"
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
@@ -36,9 +35,9 @@ struct GameHostOptions {
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     // Print log messages to standard error.
     bool echoLog = true;
-    // Where scenes come from; null: the content folder when there is one, else the scenes built in code.
+    // Where scenes come from instead of the content folder, when set (tests that build their own scenes).
     Platform::SceneSource* sceneSource = nullptr;
-    // The content folder the scenes are loaded from; empty: the scenes built in code.
+    // The content folder the scenes are loaded from; a host opens only with one or with a scene source.
     std::filesystem::path contentDir;
 };
 
@@ -50,7 +49,8 @@ public:
 
     struct OpenResult {
         std::unique_ptr<GameHost> host;
-        // Why the host could not be opened (the store is held by another run, ...); empty on success.
+        // Why the host could not be opened (no content folder, the store is held by another run, ...);
+        // empty on success.
         std::string error;
     };
     static OpenResult Open(const GameHostOptions& options);
@@ -93,7 +93,6 @@ private:
     Platform::AnimationWorld animation_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
-    ShellScenes shellScenes_{process_};
     Platform::Services services_;
     Platform::SceneManager scenes_;
     std::unique_ptr<Platform::ContentDatabase> content_;

@@ -38,11 +38,16 @@ public:
     void SetRaiseTrace(RaiseMonitor::TraceObserver observer) {
         monitor_.SetTraceObserver(observer);
     }
+    // The same with the raise's arguments (see RaiseArguments); replaces a raise trace, and the other way
+    // round.
+    void SetRaiseObserver(RaiseMonitor::RaiseObserver observer) {
+        monitor_.SetRaiseObserver(observer);
+    }
     void ClearRaiseTrace() {
-        monitor_.ClearTraceObserver();
+        monitor_.ClearObserver();
     }
     bool HasRaiseTrace() const {
-        return monitor_.HasTraceObserver();
+        return monitor_.HasObserver();
     }
 
     // Raises of this bus in progress; back to zero at every frame boundary.

@@ -14,7 +14,8 @@ public:
     // Calls every handler attached before this raise began, in attach order; each has returned when
     // Raise returns. Arguments reach the handlers as given (references stay references).
     void Raise(Args... args) const {
-        this->ForEachHandler([&](const typename Slot<void(Args...)>::Handler& handler) { handler(args...); });
+        this->ForEachHandler([&](const typename Slot<void(Args...)>::Handler& handler) { handler(args...); },
+                             args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 };

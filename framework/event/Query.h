@@ -16,7 +16,7 @@ public:
     R Raise(Args... args) const {
         R result{};
         this->ForEachHandler(
-            [&](const typename Slot<R(Args...)>::Handler& handler) { result = handler(args...); });
+            [&](const typename Slot<R(Args...)>::Handler& handler) { result = handler(args...); }, args...);
         return result;
     }
     R operator()(Args... args) const { return Raise(args...); }

@@ -74,9 +74,11 @@ public:
     bool IsEmpty() const { return HandlerCount() == 0; }
 
 protected:
-    // One raise: tells the monitor, then calls call(handler) for each handler of the list as it was.
-    template <class Call> void ForEachHandler(Call&& call) const {
-        const RaiseMonitor::Scope raise(monitor_, fieldName_);
+    // One raise with these arguments: tells the monitor, then calls call(handler) for each handler of the
+    // list as it was.
+    template <class Call>
+    void ForEachHandler(Call&& call, const std::remove_reference_t<Args>&... args) const {
+        const RaiseMonitor::Scope raise(monitor_, fieldName_, RaiseMonitor::Declared<Args...>{}, args...);
         const std::size_t end = handlers_.size();
         for (std::size_t i = firstLive_; i < end; ++i) {
             const Handler handler = handlers_[i].handler;

@@ -10,11 +10,10 @@
 #include "framework/event/GameEvent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SaveDocumentJson.h"
-#include "host/GameHost.h"
-#include "tests/host/TestHost.h"
+#include "tests/kit/TestHost.h"
+#include "tests/platform/TempDir.h"
 
 using Tavrilo::GameManager;
-using Tavrilo::Host::GameHost;
 
 namespace {
 
@@ -50,17 +49,16 @@ std::vector<std::string> KeysOf(const std::string& text) {
     return keys;
 }
 
+// The game of the repository's content/ in a fresh data folder.
 struct HeadlessGame : ::testing::Test {
     void Open() {
-        host = TavriloTest::OpenTestHost(dir);
-        ASSERT_TRUE(host);
+        ASSERT_TRUE(host.IsOpen());
         host->StartGame();
     }
     GameManager* Manager() { return host->scenes().FindObjectOfType<GameManager>(); }
     std::optional<std::string> Stored() { return host->prefs().Get("GameSave"); }
 
-    TempDir dir;
-    std::unique_ptr<GameHost> host;
+    TavriloTest::TestHost host;
 };
 
 } // namespace

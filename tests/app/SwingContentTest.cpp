@@ -12,12 +12,10 @@
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingThrowComponent.h"
-#include "host/GameHost.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RopeView.h"
-#include "tests/host/TestHost.h"
-#include "tests/platform/TempDir.h"
+#include "tests/kit/TestHost.h"
 
 namespace {
 
@@ -26,8 +24,7 @@ constexpr float FRAME_TIME = 1.0f / 60.0f;
 using Tavrilo::SwingComponent;
 
 struct SwingContent : ::testing::Test {
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host;
     Kelbrin::GameEvent* bus = nullptr;
     SwingComponent* swing = nullptr;
     Platform::SceneObject* player = nullptr;
@@ -35,10 +32,8 @@ struct SwingContent : ::testing::Test {
     std::vector<std::string> damaged;
     std::vector<Platform::Vec3> forces;
 
-    SwingContent() : host(TavriloTest::OpenContentTestHost(dir)) {}
-
     void SetUp() override {
-        ASSERT_TRUE(host);
+        ASSERT_TRUE(host.IsOpen());
         host->StartGame();
         // The base scene starts, the hub loads, and its entities are announced a frame later.
         Frames(5);

@@ -2,7 +2,6 @@
 // start, slide the finger back and rest it there trembling, release) through the real input path of a
 // headless run.
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,10 +13,7 @@
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/swing/SwingComponent.h"
-#include "host/GameHost.h"
-#include "host/InputScript.h"
-#include "host/ScriptedPointer.h"
-#include "tests/host/TestHost.h"
+#include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -26,11 +22,7 @@ constexpr float FRAME_TIME = 1.0f / 60.0f;
 
 using SwingState = Tavrilo::SwingComponent::SwingState;
 
-std::string SwingScript() {
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
-    return std::string(root != nullptr ? root : ".") + "/tests/e2e/swing.json";
-}
+constexpr const char* SWING_SCRIPT = "tests/e2e/swing.json";
 
 struct TraceLine {
     long frame = 0;
@@ -41,7 +33,7 @@ std::vector<TraceLine> RunSwing(const TempDir& dir) {
     Tavrilo::App::RunOptions options;
     options.seconds = 7.0;
     options.dataDir = dir.Path();
-    options.inputFile = SwingScript();
+    options.inputFile = TavriloTest::RepositoryPath(SWING_SCRIPT);
     options.traceEvents = true;
     std::ostringstream out;
     std::ostringstream err;
@@ -93,17 +85,11 @@ TEST(SwingRun, TheHeldPadSwingsAtTheRockItWalksUpToAndTheReleaseStopsTheSwing) {
 }
 
 TEST(SwingRun, TheSwingStartsAtTheFirstRequestAfterTheRockEntersTheSwingArea) {
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host = TavriloTest::OpenContentTestHost(dir);
-    ASSERT_TRUE(host);
-    Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(SwingScript());
-    ASSERT_TRUE(script.ok()) << script.error;
-    Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }});
+    TavriloTest::TestHost host({.input = SWING_SCRIPT});
+    ASSERT_TRUE(host.IsOpen());
     host->StartGame();
-    host->RunFrame(FRAME_TIME);
-    Kelbrin::GameEvent& bus =
-        host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
+    host.Frame(FRAME_TIME);
+    Kelbrin::GameEvent& bus = host.Bus();
     Tavrilo::SwingComponent& swing = *bus.GetPlayer.Raise()->owner->GetComponent<Tavrilo::SwingComponent>();
 
     // Per start request: whether the rock was inside the area then, and whether the swing runs after it.

@@ -2,7 +2,6 @@
 // hold 3 s, release) through the real input path of a headless run, and a second run after its save.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -16,20 +15,14 @@
 #include "game/player/PlayerTutorialComponent.h"
 #include "game/player/VirtualPadComponent.h"
 #include "game/shell/GameManager.h"
-#include "host/GameHost.h"
-#include "host/InputScript.h"
-#include "host/ScriptedPointer.h"
 #include "platform/math/Quat.h"
 #include "platform/render/ParticleEffect.h"
+#include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
 
-std::string WalkScript() {
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
-    return std::string(root != nullptr ? root : ".") + "/tests/e2e/walk.json";
-}
+constexpr const char* WALK_SCRIPT = "tests/e2e/walk.json";
 
 // The first descendant of object named name, or null.
 Platform::SceneObject* Find(Platform::SceneObject& object, std::string_view name) {
@@ -55,7 +48,7 @@ WalkRun Walk(const TempDir& dir, double seconds) {
     Tavrilo::App::RunOptions options;
     options.seconds = seconds;
     options.dataDir = dir.Path();
-    options.inputFile = WalkScript();
+    options.inputFile = TavriloTest::RepositoryPath(WALK_SCRIPT);
     options.traceEvents = true;
     options.summaryJson = dir.Path() / "summary.json";
     std::ostringstream out;
@@ -118,16 +111,12 @@ TEST(Walk, ASecondRunAfterTheSaveStartsWithTheHintOffAndThePlayTimeCarriedOver) 
     TempDir dir;
     Walk(dir, 12.0);
 
-    Tavrilo::Host::GameHostOptions options;
-    options.dataDir = dir.Path();
-    options.echoLog = false;
-    std::unique_ptr<Tavrilo::Host::GameHost> host = Tavrilo::Host::GameHost::Open(options).host;
-    ASSERT_TRUE(host);
+    TavriloTest::TestHost host({.dataDir = dir.Path()});
+    ASSERT_TRUE(host.IsOpen());
     host->StartGame();
-    host->RunFrame(1.0f / 60.0f);
-    auto* manager = host->scenes().FindObjectOfType<Tavrilo::GameManager>();
-    ASSERT_NE(manager, nullptr);
-    Kelbrin::GameEvent& bus = manager->GetMasterSystem()->GetGameEvent();
+    host.Frame();
+    ASSERT_NE(host.Manager(), nullptr);
+    Kelbrin::GameEvent& bus = host.Bus();
     Tavrilo::PlayerComponent* player = bus.GetPlayer.Raise();
     ASSERT_NE(player, nullptr);
     const auto* tutorial = player->owner->GetComponent<Tavrilo::PlayerTutorialComponent>();
@@ -139,23 +128,12 @@ TEST(Walk, ASecondRunAfterTheSaveStartsWithTheHintOffAndThePlayTimeCarriedOver) 
 }
 
 TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
-    TempDir dir;
-    Tavrilo::Host::GameHostOptions options;
-    options.dataDir = dir.Path();
-    options.echoLog = false;
-    std::unique_ptr<Tavrilo::Host::GameHost> host = Tavrilo::Host::GameHost::Open(options).host;
-    ASSERT_TRUE(host);
-    Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(WalkScript());
-    ASSERT_TRUE(script.ok()) << script.error;
-    Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }});
+    TavriloTest::TestHost host({.input = WALK_SCRIPT});
+    ASSERT_TRUE(host.IsOpen());
     host->StartGame();
-    for (int frame = 0; frame < 120; ++frame) {
-        host->RunFrame(1.0f / 60.0f);
-    }
+    host.Frames(120);
 
-    Kelbrin::GameEvent& bus =
-        host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
+    Kelbrin::GameEvent& bus = host.Bus();
     Platform::SceneObject& player = *bus.GetPlayer.Raise()->owner->gameObject;
     const auto pads = host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>();
     bool padOut = false;
@@ -172,7 +150,7 @@ TEST(Walk, WhileTheFingerIsDownThePadIsOutAndTheHeroRunsWithFootfalls) {
     bool dustLShown = false;
     float legSwing = 0.0f;
     for (int frame = 0; frame < 40; ++frame) {
-        host->RunFrame(1.0f / 60.0f);
+        host.Frame();
         dustRShown = dustRShown || dustR.IsAlive();
         dustLShown = dustLShown || dustL.IsAlive();
         legSwing = std::max(legSwing, Platform::Quat::Angle(Find(player, "leg_r")->LocalRotation(),

@@ -1,7 +1,6 @@
 // `tavrilo play` runs the game itself: the scripted walk of tests/e2e/walk.json, in reference screen units
 // as headless runs take it, plays in the 540 x 960 window; the screenshot shows the pad where the headless
 // run lays it out, scaled to the window. Skips when no window can be opened.
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,13 +10,11 @@
 #include <stb_image.h>
 
 #include "app/CommandLine.h"
-#include "host/InputScript.h"
-#include "host/ScriptedPointer.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UiLayoutPass.h"
-#include "tests/host/TestHost.h"
+#include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 using Platform::Rect;
@@ -29,10 +26,7 @@ constexpr int FRAMES = 100;
 // The default window is the reference screen at half size.
 constexpr float WINDOW_SCALE = 0.5f;
 
-std::string WalkScript() {
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    return std::string(root != nullptr ? root : ".") + "/tests/e2e/walk.json";
-}
+constexpr const char* WALK_SCRIPT = "tests/e2e/walk.json";
 
 // The screen bounds of the pad's base and knob after FRAMES frames of the walk in a headless run.
 struct PadLayout {
@@ -40,20 +34,14 @@ struct PadLayout {
     Rect knob;
 };
 
-PadLayout HeadlessPad(const TempDir& dir) {
+PadLayout HeadlessPad() {
     PadLayout pad;
-    std::unique_ptr<Tavrilo::Host::GameHost> host = TavriloTest::OpenContentTestHost(dir);
-    if (!host) {
+    TavriloTest::TestHost host({.input = WALK_SCRIPT});
+    if (!host.IsOpen()) {
         return pad;
     }
-    Tavrilo::Host::InputScriptResult script = Tavrilo::Host::LoadInputScript(WalkScript());
-    EXPECT_TRUE(script.ok()) << script.error;
-    Tavrilo::Host::ScriptedPointer pointer(std::move(script.script), host->pointer());
-    host->runtime().SetHooks({[&] { pointer.Deliver(host->services().time->FrameClock()); }});
     host->StartGame();
-    for (int frame = 0; frame < FRAMES; ++frame) {
-        host->RunFrame(1.0f / 60.0f);
-    }
+    host.Frames(FRAMES);
     for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
              host->scenes(), host->services().screen->Size(), Platform::Camera::Main(host->scenes()))) {
         if (e.object->name == "base") {
@@ -62,7 +50,6 @@ PadLayout HeadlessPad(const TempDir& dir) {
             pad.knob = e.bounds;
         }
     }
-    host->runtime().SetHooks({});
     host->runtime().Quit();
     return pad;
 }
@@ -104,7 +91,7 @@ TEST(PlayCommand, TheWalkScriptDrawsThePadWhereTheHeadlessRunLaysItOutScaledToTh
     }
     TempDir dir;
     const std::string shot = (dir.Path() / "walk.png").string();
-    const std::string script = WalkScript();
+    const std::string script = TavriloTest::RepositoryPath(WALK_SCRIPT).string();
     const std::string data = (dir.Path() / "play").string();
     std::ostringstream out;
     std::ostringstream err;
@@ -115,8 +102,7 @@ TEST(PlayCommand, TheWalkScriptDrawsThePadWhereTheHeadlessRunLaysItOutScaledToTh
         << err.str();
     EXPECT_NE(out.str().find("(540 x 960, frame 100)"), std::string::npos) << out.str();
 
-    TempDir headlessDir;
-    const PadLayout pad = HeadlessPad(headlessDir);
+    const PadLayout pad = HeadlessPad();
     // Pressed at the reference screen's centre and dragged right past the pad's reach.
     EXPECT_EQ(pad.base.Center(), Vec2(540, 960));
     EXPECT_GT(pad.knob.Center().x, pad.base.Center().x + 100.0f);

@@ -13,7 +13,7 @@ struct RenderTest : WindowFixture {
         if (IsSkipped()) {
             return;
         }
-        Tavrilo::App::BuildDemoWorld(scene, demo);
+        TavriloTest::BuildDemoWorld(scene, demo);
         demo.camera->SetPixelSize(window->GetScreen().width, window->GetScreen().height);
     }
 };

@@ -10,7 +10,7 @@ namespace {
 
 // The demo's UI over a plain dark background (a camera with no props).
 struct UiRenderTest : WindowFixture {
-    Tavrilo::App::DemoSprites sprites;
+    TavriloTest::DemoSprites sprites;
     PointerDevice pointer;
     std::unique_ptr<Platform::UiEventSystem> ui;
 
@@ -21,7 +21,7 @@ struct UiRenderTest : WindowFixture {
         }
         demo.camera = &scene.CreateObject("Camera").AddBehaviour<Platform::Camera>();
         demo.camera->clearColor = {0.1f, 0.1f, 0.1f, 1.0f};
-        Tavrilo::App::BuildDemoUi(scene, sprites, demo);
+        TavriloTest::BuildDemoUi(scene, sprites, demo);
         ui = std::make_unique<Platform::UiEventSystem>(scenes, pointer, window->GetScreen());
     }
 

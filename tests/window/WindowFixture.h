@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DemoScene.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UiEventSystem.h"
+#include "tests/window/DemoScene.h"
 
 struct Rgb {
     float r = 0.0f;
@@ -31,7 +31,7 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<Platform::GlesRenderer> renderer;
     Platform::SceneManager scenes;
     Platform::Scene& scene = scenes.CreateScene("test");
-    Tavrilo::App::DemoScene demo;
+    TavriloTest::DemoScene demo;
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;

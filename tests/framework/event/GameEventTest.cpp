@@ -1,5 +1,6 @@
 #include "framework/event/GameEvent.h"
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -115,4 +116,45 @@ TEST(GameEvent, RaiseDepthCountsNestedRaisesAndIsBackToZeroAfterwards) {
     bus.GetPlayer.Raise();
     EXPECT_EQ(depths, (std::vector<std::int32_t>{2, 3, 2}));
     EXPECT_EQ(bus.RaiseDepth(), 0);
+}
+
+TEST(GameEvent, ARaiseObserverSeesTheArgumentsAsCopiesOrPointersThatOutliveTheRaise) {
+    struct Observer {
+        std::vector<std::string> fields;
+        std::vector<std::vector<std::any>> arguments;
+        void OnRaise(std::string_view field, const Kelbrin::RaiseArguments& raise) {
+            fields.emplace_back(field);
+            arguments.emplace_back();
+            for (std::size_t i = 0; i < raise.Count(); ++i) {
+                arguments.back().push_back(raise.Capture(i));
+            }
+        }
+    };
+    GameEvent bus;
+    Observer observer;
+    bus.SetRaiseObserver(Kelbrin::RaiseMonitor::RaiseObserver::Bind<&Observer::OnRaise>(&observer));
+    std::vector<Platform::MeshRenderer*> renderers;
+    bus.onPlayInstancingAnimation.Attach([&](std::vector<Platform::MeshRenderer*>&, std::int32_t) {
+        bus.OnAnalytics_Event_Upgraded.Raise(std::string("axe") + "+1", 3);
+    });
+    bus.onPlayInstancingAnimation.Raise(renderers, 7);
+    bus.OnInputTapPos.Raise(Platform::Vec2(3.0f, 4.0f));
+    bus.OnReloadGame.Raise();
+
+    ASSERT_EQ(observer.fields,
+              (std::vector<std::string>{"onPlayInstancingAnimation", "OnAnalytics_Event_Upgraded",
+                                        "OnInputTapPos", "OnReloadGame"}));
+    EXPECT_EQ(std::any_cast<std::vector<Platform::MeshRenderer*>*>(observer.arguments[0][0]), &renderers)
+        << "an object by reference is kept as a pointer to it";
+    EXPECT_EQ(std::any_cast<std::int32_t>(observer.arguments[0][1]), 7);
+    EXPECT_EQ(std::any_cast<std::string>(observer.arguments[1][0]), "axe+1")
+        << "a string by const reference is copied: the temporary is gone";
+    EXPECT_EQ(std::any_cast<Platform::Vec2>(observer.arguments[2][0]), Platform::Vec2(3.0f, 4.0f));
+    EXPECT_TRUE(observer.arguments[3].empty());
+
+    // Installing the name-only trace replaces the observer; clearing takes either down.
+    TraceRecorder trace(bus);
+    bus.OnReloadGame.Raise();
+    EXPECT_EQ(observer.fields.size(), 4u);
+    EXPECT_EQ(trace.raised, (std::vector<std::string>{"OnReloadGame@1"}));
 }

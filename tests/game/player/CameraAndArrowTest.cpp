@@ -10,11 +10,11 @@
 #include "game/player/TutorialArrowComponent.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "platform/render/Camera.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 #include "tests/platform/ExpectVec.h"
 
 using Platform::Vec3;
-using TavriloTest::PlayerTestWorld;
+using TavriloTest::TestWorld;
 
 namespace {
 
@@ -31,14 +31,14 @@ struct ArrowTest : ::testing::Test {
         auto& holder = holderObject->AddBehaviour<Kelbrin::EntityComponent>();
         holder.Add<Tavrilo::TutorialArrowComponent>().arrow = arrow;
         world->scene().AddRoot(std::move(holderObject));
-        world->game->Register(holder);
+        world->Register(holder);
         origin.SetPosition({1.0f, 0.0f, 1.0f});
         target.SetPosition({1.0f, 2.0f, 7.0f});
     }
     float Alpha() const { return arrow->mr->GetMaterial().GetColor(Tavrilo::TutorialArrow::COLOR).a; }
     Platform::SceneObject& Arrow() const { return arrow->GetSceneObject(); }
 
-    std::unique_ptr<PlayerTestWorld> world = PlayerTestWorld::With<Tavrilo::TutorialArrowSystem>();
+    std::unique_ptr<TestWorld> world = TestWorld::With<Tavrilo::TutorialArrowSystem>();
     Tavrilo::TutorialArrow* arrow = nullptr;
     Platform::SceneObject& origin = world->scene().CreateObject("player");
     Platform::SceneObject& target = world->scene().CreateObject("target");
@@ -47,15 +47,15 @@ struct ArrowTest : ::testing::Test {
 } // namespace
 
 TEST(CameraSystem, TheRigCoversItsFollowSpeedOfTheWayToThePlayerPlusTheOffsetEachStep) {
-    auto world = PlayerTestWorld::With<Tavrilo::CameraSystem>();
-    auto& rigHolder = world->game->MakeEntityComponent<Tavrilo::CameraComponent>();
+    auto world = TestWorld::With<Tavrilo::CameraSystem>();
+    auto& rigHolder = world->MakeEntityComponent<Tavrilo::CameraComponent>();
     rigHolder.GetSceneObject().AddBehaviour<Platform::Camera>();
-    auto* rig = world->game->Register(rigHolder).GetComponent<Tavrilo::CameraComponent>();
+    auto* rig = world->Register(rigHolder).GetComponent<Tavrilo::CameraComponent>();
     rig->posOffset = {0.0f, 10.0f, -8.0f};
     rig->followSpeed = 0.5f;
-    auto& playerHolder = world->game->MakeEntityComponent<Tavrilo::PlayerComponent>();
+    auto& playerHolder = world->MakeEntityComponent<Tavrilo::PlayerComponent>();
     playerHolder.GetSceneObject().SetPosition({4.0f, 0.0f, 4.0f});
-    world->game->Register(playerHolder);
+    world->Register(playerHolder);
     ASSERT_EQ(rig->target.Get(), &playerHolder.GetSceneObject());
 
     const Vec3 goal{4.0f, 10.0f, -4.0f};

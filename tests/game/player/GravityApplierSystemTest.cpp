@@ -8,24 +8,24 @@
 
 #include "game/player/GravityApplierComponent.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 
 TEST(GravityApplierSystem, EachPointPullsDownAndAnOffCentrePointTurnsTheBody) {
-    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::GravityApplierSystem>();
-    auto& holder = world->game->MakeEntityComponent<Tavrilo::GravityApplierComponent>();
+    auto world = TavriloTest::TestWorld::With<Tavrilo::GravityApplierSystem>();
+    auto& holder = world->MakeEntityComponent<Tavrilo::GravityApplierComponent>();
     Platform::SceneObject& object = holder.GetSceneObject();
     auto& body = object.AddBehaviour<Platform::PhysicsBody>();
     body.useGravity = false;
     body.SettingsChanged();
     object.AddBehaviour<Platform::SphereCollider>();
-    auto* component = world->game->Register(holder).GetComponent<Tavrilo::GravityApplierComponent>();
+    auto* component = world->Register(holder).GetComponent<Tavrilo::GravityApplierComponent>();
     ASSERT_EQ(component->rb.Get(), &body) << "the owner's body by default";
     component->gravityForce = 300.0f;
     component->points = {&object.AddChild("centre"), &object.AddChild("side")};
     component->points[1]->SetLocalPosition({1.0f, 0.0f, 0.0f});
 
     world->Step();
-    const float dt = TavriloTest::PlayerTestWorld::STEP;
+    const float dt = TavriloTest::TestWorld::STEP;
     EXPECT_NEAR(body.Velocity().y, -2.0f * 300.0f * dt * dt, 1e-4f);
     EXPECT_GT(std::abs(body.AngularVelocity().z), 0.0f);
 }

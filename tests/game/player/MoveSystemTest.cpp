@@ -9,7 +9,7 @@
 #include "game/player/MoveComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 #include "tests/platform/ExpectVec.h"
 
 using Platform::Vec2;
@@ -20,7 +20,7 @@ namespace {
 struct MoveTest : ::testing::Test {
     MoveTest() {
         auto& holder =
-            world->game->MakeEntityComponent<Tavrilo::MoveComponent, Tavrilo::PlayerAnimationComponent>();
+            world->MakeEntityComponent<Tavrilo::MoveComponent, Tavrilo::PlayerAnimationComponent>();
         Platform::SceneObject& object = holder.GetSceneObject();
         body = &object.AddBehaviour<Platform::PhysicsBody>();
         body->useGravity = false;
@@ -28,10 +28,12 @@ struct MoveTest : ::testing::Test {
         body->constraints.freezeRotationZ = true;
         body->SettingsChanged();
         object.AddBehaviour<Platform::SphereCollider>();
-        entity = &world->game->Register(holder);
+        entity = &world->Register(holder);
         move = entity->GetComponent<Tavrilo::MoveComponent>();
-        world->bus().OnPlayerAnimationWalk.Attach(
-            [this](Tavrilo::PlayerAnimationComponent&, float ramp) { walkRatios.push_back(ramp); });
+    }
+    // The ramp the animation step was handed, every step.
+    std::vector<float> WalkRatios() const {
+        return world->recorder.ArgumentsOf<float>("OnPlayerAnimationWalk", 1);
     }
     // Holds the pad at direction d for n steps.
     void Hold(Vec2 d, int n) {
@@ -42,12 +44,10 @@ struct MoveTest : ::testing::Test {
     }
     Platform::SceneObject& Object() { return *entity->gameObject; }
 
-    std::unique_ptr<TavriloTest::PlayerTestWorld> world =
-        TavriloTest::PlayerTestWorld::With<Tavrilo::MoveSystem>();
+    std::unique_ptr<TavriloTest::TestWorld> world = TavriloTest::TestWorld::With<Tavrilo::MoveSystem>();
     Platform::PhysicsBody* body = nullptr;
     Kelbrin::Entity* entity = nullptr;
     Tavrilo::MoveComponent* move = nullptr;
-    std::vector<float> walkRatios;
 };
 
 } // namespace
@@ -62,6 +62,7 @@ TEST_F(MoveTest, TheRampRisesForFiftyStepsOfHeldInputAndFallsInNineAfterRelease)
     EXPECT_GT(move->currentAccelerationScale, 0.0f);
     world->Step();
     EXPECT_EQ(move->currentAccelerationScale, 0.0f);
+    const std::vector<float> walkRatios = WalkRatios();
     ASSERT_EQ(walkRatios.size(), 59u) << "the animation step gets the ramp every step";
     EXPECT_NEAR(walkRatios[49], 1.0f, 1e-5f);
     EXPECT_EQ(walkRatios.back(), 0.0f);
@@ -72,7 +73,7 @@ TEST_F(MoveTest, TheSpeedFactorAddsTheDeflectionToTheRampAndThePushActsInTheNext
     world->bus().OnMove.Raise(*move, {0.5f, 0.0f});
     world->Step();
     // speed = 5000 × (0.5 + 1); the step gets dt × (speed × d.x − v.x) as an acceleration over dt.
-    const float dt = TavriloTest::PlayerTestWorld::STEP;
+    const float dt = TavriloTest::TestWorld::STEP;
     EXPECT_NEAR(body->Velocity().x, dt * dt * 5000.0f * 1.5f * 0.5f, 1e-3f);
     EXPECT_NEAR(body->Velocity().z, 0.0f, 1e-5f);
 }
@@ -122,9 +123,9 @@ TEST_F(MoveTest, DeactivatedMovementNeitherPushesTurnsClampsNorAnimates) {
     EXPECT_NEAR(Object().Position().y, 2.0f, 1e-5f);
     ExpectNear(body->Velocity(), Vec3::Zero(), 1e-6f);
     ExpectNear(Object().Forward(), Vec3::Forward(), 1e-6f);
-    EXPECT_TRUE(walkRatios.empty());
+    EXPECT_TRUE(WalkRatios().empty());
 
     world->bus().OnActivateMoveComponent.Raise(*move);
     world->Step();
-    EXPECT_EQ(walkRatios.size(), 1u);
+    EXPECT_EQ(WalkRatios().size(), 1u);
 }

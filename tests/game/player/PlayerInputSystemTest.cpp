@@ -10,35 +10,30 @@
 #include "game/player/PlayerInputComponent.h"
 #include "game/swing/SwingComponent.h"
 #include "platform/input/PointerDevice.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 
 using Platform::Vec2;
-using TavriloTest::Raised;
 
 namespace {
 
 struct PlayerInputTest : ::testing::Test {
-    PlayerInputTest() {
-        world->Record(world->bus().OnStartMoving, "OnStartMoving");
-        world->Record(world->bus().OnStopMoving, "OnStopMoving");
-        world->Record(world->bus().OnStartSwinging, "OnStartSwinging");
-        world->Record(world->bus().OnStopSwinging, "OnStopSwinging");
-        world->bus().OnMove.Attach([this](Tavrilo::MoveComponent&, Vec2 d) {
-            raised.emplace_back("OnMove");
-            moves.push_back(d);
-        });
-    }
     Tavrilo::PlayerInputComponent& Player() {
-        auto& holder = world->game->MakeEntityComponent<Tavrilo::PlayerInputComponent, Tavrilo::MoveComponent,
-                                                        Tavrilo::SwingComponent>();
-        return *world->game->Register(holder).GetComponent<Tavrilo::PlayerInputComponent>();
+        auto& holder = world->MakeEntityComponent<Tavrilo::PlayerInputComponent, Tavrilo::MoveComponent,
+                                                  Tavrilo::SwingComponent>();
+        return *world->Register(holder).GetComponent<Tavrilo::PlayerInputComponent>();
     }
 
-    std::unique_ptr<TavriloTest::PlayerTestWorld> world =
-        TavriloTest::PlayerTestWorld::With<Tavrilo::PlayerInputSystem>();
-    std::vector<std::string>& raised = world->raised;
-    std::vector<Vec2> moves;
+    // The movement and swing requests raised, in order.
+    std::vector<std::string> Requests() const {
+        return world->recorder.Fields(
+            {"OnStartMoving", "OnStopMoving", "OnStartSwinging", "OnStopSwinging", "OnMove"});
+    }
+
+    std::unique_ptr<TavriloTest::TestWorld> world =
+        TavriloTest::TestWorld::With<Tavrilo::PlayerInputSystem>();
 };
+
+using Raised = std::vector<std::string>;
 
 } // namespace
 
@@ -52,10 +47,11 @@ TEST_F(PlayerInputTest, PadDirectionsAreTurnedByTheCameraAngleIntoWorldDirection
     Player();
     world->bus().OnVirtualPadShowed.Raise();
     world->bus().OnVirtualPadPos.Raise({1.0f, 0.0f});
+    const std::vector<Vec2> moves = world->recorder.ArgumentsOf<Vec2>("OnMove", 1);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_NEAR(moves[0].x, 0.70710678f, 1e-6f);
     EXPECT_NEAR(moves[0].y, 0.70710678f, 1e-6f);
-    EXPECT_EQ(raised, (Raised{"OnStartMoving", "OnStartSwinging", "OnMove", "OnStartSwinging"}));
+    EXPECT_EQ(Requests(), (Raised{"OnStartMoving", "OnStartSwinging", "OnMove", "OnStartSwinging"}));
 }
 
 TEST_F(PlayerInputTest, AReleaseWithoutAnyMovementStillStopsMovingAndSwinging) {
@@ -68,7 +64,7 @@ TEST_F(PlayerInputTest, AReleaseWithoutAnyMovementStillStopsMovingAndSwinging) {
     EXPECT_TRUE(input.isInputting);
     world->bus().OnVirtualPadHidden.Raise();
     EXPECT_FALSE(input.isInputting);
-    EXPECT_EQ(raised, (Raised{"OnStartMoving", "OnStartSwinging", "OnStopMoving", "OnStopSwinging"}));
+    EXPECT_EQ(Requests(), (Raised{"OnStartMoving", "OnStartSwinging", "OnStopMoving", "OnStopSwinging"}));
     EXPECT_EQ(started, 1);
     EXPECT_EQ(stopped, 1);
 }
@@ -77,7 +73,7 @@ TEST_F(PlayerInputTest, PadEventsBeforeThePlayerIsRegisteredDoNothingAndASecondP
     world->bus().OnVirtualPadShowed.Raise();
     world->bus().OnVirtualPadPos.Raise({0.0f, 1.0f});
     world->bus().OnVirtualPadHidden.Raise();
-    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(Requests().empty());
 
     Tavrilo::PlayerInputComponent& first = Player();
     Tavrilo::PlayerInputComponent& second = Player();
@@ -89,21 +85,17 @@ TEST_F(PlayerInputTest, PadEventsBeforeThePlayerIsRegisteredDoNothingAndASecondP
 TEST(InputBroadcaster, PointerPressesBecomeTapEventsAndPositionsCountOnlyWhilePressed) {
     // The device outlives the scene, whose broadcaster disables its actions on the way out.
     Platform::PointerDevice pointer;
-    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::InputBroadcasterSystem>();
-    world->game->services().pointer = &pointer;
+    auto world = TavriloTest::TestWorld::With<Tavrilo::InputBroadcasterSystem>();
+    world->services().pointer = &pointer;
     auto object = std::make_unique<Platform::SceneObject>("GameSystems");
     auto& broadcaster = object->AddBehaviour<Tavrilo::InputBroadcasterComponent>();
     world->scene().AddRoot(std::move(object));
-    for (const auto& system : world->game->master().Systems()) {
+    for (const auto& system : world->master().Systems()) {
         if (auto* input = dynamic_cast<Tavrilo::InputBroadcasterSystem*>(system.get())) {
             input->component = &broadcaster;
             input->SetupEvents();
         }
     }
-    std::vector<Vec2> positions;
-    world->bus().OnInputTapPos.Attach([&](Vec2 p) { positions.push_back(p); });
-    world->Record(world->bus().OnInputTap, "OnInputTap");
-    world->Record(world->bus().OnInputReleaseTap, "OnInputReleaseTap");
 
     pointer.Move(Platform::PointerDevice::MOUSE_ID, {10.0f, 10.0f});
     pointer.Press(Platform::PointerDevice::MOUSE_ID, {20.0f, 30.0f});
@@ -111,6 +103,8 @@ TEST(InputBroadcaster, PointerPressesBecomeTapEventsAndPositionsCountOnlyWhilePr
     pointer.Release(Platform::PointerDevice::MOUSE_ID, {60.0f, 30.0f});
     pointer.Move(Platform::PointerDevice::MOUSE_ID, {90.0f, 90.0f});
 
-    EXPECT_EQ(world->raised, (Raised{"OnInputTap", "OnInputReleaseTap"}));
-    EXPECT_EQ(positions, (std::vector<Vec2>{{20.0f, 30.0f}, {60.0f, 30.0f}}));
+    EXPECT_EQ(world->recorder.Fields({"OnInputTap", "OnInputReleaseTap"}),
+              (Raised{"OnInputTap", "OnInputReleaseTap"}));
+    EXPECT_EQ(world->recorder.ArgumentsOf<Vec2>("OnInputTapPos", 0),
+              (std::vector<Vec2>{{20.0f, 30.0f}, {60.0f, 30.0f}}));
 }

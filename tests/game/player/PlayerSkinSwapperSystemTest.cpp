@@ -12,7 +12,7 @@
 #include "game/player/PlayerSkinComponent.h"
 #include "game/player/PlayerSkinSwapperComponent.h"
 #include "game/swing/SwingComponent.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 
 namespace {
 
@@ -32,17 +32,16 @@ std::unique_ptr<Platform::SceneObject> SkinModel(const char* name) {
 } // namespace
 
 TEST(PlayerSkinSwapperSystem, ASwapPlacesTheNewModelAndRepointsThePlayersParts) {
-    auto world = TavriloTest::PlayerTestWorld::With<Tavrilo::PlayerSkinSwapperSystem>();
-    auto& holder =
-        world->game->MakeEntityComponent<Tavrilo::PlayerSkinSwapperComponent, Tavrilo::MoveComponent,
-                                         Tavrilo::PlayerAnimationComponent>();
+    auto world = TavriloTest::TestWorld::With<Tavrilo::PlayerSkinSwapperSystem>();
+    auto& holder = world->MakeEntityComponent<Tavrilo::PlayerSkinSwapperComponent, Tavrilo::MoveComponent,
+                                              Tavrilo::PlayerAnimationComponent>();
     Platform::SceneObject& modelParent = holder.GetSceneObject().AddChild("model_parent");
     Platform::SceneObject& oldModel = modelParent.AdoptChild(SkinModel("skin.hero"));
     Tavrilo::PlayerSkinSwapperComponent* swapper = nullptr;
     holder.TryGetComponentRaw(swapper);
     swapper->modelParent = &modelParent;
     swapper->currentSkinEC = oldModel.GetBehaviour<Kelbrin::EntityComponent>();
-    Kelbrin::Entity& player = world->game->Register(holder);
+    Kelbrin::Entity& player = world->Register(holder);
     ASSERT_NE(swapper->currentSkinComponent, nullptr) << "the skin in place is found at reset";
 
     Platform::ObjectTemplate stored("skin.alt", SkinModel("skin.alt"));

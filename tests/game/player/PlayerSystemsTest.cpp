@@ -10,15 +10,15 @@
 #include "game/player/PlayerTutorialComponent.h"
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/SwipeToMoveCanvas.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 
-using TavriloTest::PlayerTestWorld;
+using TavriloTest::TestWorld;
 
 namespace {
 
-template <class T> T& RegisterWith(PlayerTestWorld& world) {
-    auto& holder = world.game->MakeEntityComponent<T>();
-    return *world.game->Register(holder).template GetComponent<T>();
+template <class T> T& RegisterWith(TestWorld& world) {
+    auto& holder = world.MakeEntityComponent<T>();
+    return *world.Register(holder).template GetComponent<T>();
 }
 
 // A world with the tutorial system, its swipe hint (an animation controller beside it), a document and
@@ -29,16 +29,16 @@ struct TutorialRun {
         hintObject->AddBehaviour<Platform::AnimationController>();
         hint = &hintObject->AddBehaviour<Tavrilo::SwipeToMoveCanvas>();
         world->scene().AddRoot(std::move(hintObject));
-        world->game->master().Load(data);
+        world->master().Load(data);
         handle = hint;
-        auto& holder = world->game->MakeEntityComponent<>();
+        auto& holder = world->MakeEntityComponent<>();
         holder.Add<Tavrilo::PlayerTutorialComponent>().swipeToMoveCanvas = hint;
-        world->game->Register(holder);
-        world->game->master().StartGame();
+        world->Register(holder);
+        world->master().StartGame();
     }
     bool HintShown() const { return handle && handle->GetSceneObject().ActiveSelf(); }
 
-    std::unique_ptr<PlayerTestWorld> world = PlayerTestWorld::With<Tavrilo::PlayerTutorialSystem>();
+    std::unique_ptr<TestWorld> world = TestWorld::With<Tavrilo::PlayerTutorialSystem>();
     Tavrilo::SwipeToMoveCanvas* hint = nullptr;
     Platform::Handle<Tavrilo::SwipeToMoveCanvas> handle;
 };
@@ -46,7 +46,7 @@ struct TutorialRun {
 } // namespace
 
 TEST(PlayerSystem, TheFirstPlayerRegisteredStaysThePlayer) {
-    auto world = PlayerTestWorld::With<Tavrilo::PlayerSystem>();
+    auto world = TestWorld::With<Tavrilo::PlayerSystem>();
     EXPECT_EQ(world->bus().GetPlayer.Raise(), nullptr);
     Tavrilo::PlayerComponent& first = RegisterWith<Tavrilo::PlayerComponent>(*world);
     RegisterWith<Tavrilo::PlayerComponent>(*world);
@@ -54,23 +54,23 @@ TEST(PlayerSystem, TheFirstPlayerRegisteredStaysThePlayer) {
 }
 
 TEST(PlayerDataSystem, PlayTimeCarriesOverAndIsStoredInWholeSeconds) {
-    auto world = PlayerTestWorld::With<Tavrilo::PlayerDataSystem>();
+    auto world = TestWorld::With<Tavrilo::PlayerDataSystem>();
     Tavrilo::GameData data;
     data.Save().playerData = Tavrilo::GameData::PlayerData(125, 2);
-    world->game->master().Load(data);
+    world->master().Load(data);
     Tavrilo::PlayerDataComponent& player = RegisterWith<Tavrilo::PlayerDataComponent>(*world);
     EXPECT_EQ(world->bus().GetPlayerData.Raise(), &player);
     EXPECT_EQ(player.playTime, 125.0f);
     world->Frames(37, 0.1f);
-    world->game->master().Save(data);
+    world->master().Save(data);
     EXPECT_EQ(data.Save().playerData.PlayTime(), 128);
 }
 
 TEST(PlayerDataSystem, ADeathIsWrittenToTheDocumentAtOnce) {
-    auto world = PlayerTestWorld::With<Tavrilo::PlayerDataSystem>();
+    auto world = TestWorld::With<Tavrilo::PlayerDataSystem>();
     Tavrilo::GameData data;
     data.Save().playerData = Tavrilo::GameData::PlayerData(10, 4);
-    world->game->master().Load(data);
+    world->master().Load(data);
     Tavrilo::PlayerDataComponent& player = RegisterWith<Tavrilo::PlayerDataComponent>(*world);
     world->bus().OnAddPlayerDiedCount.Raise();
     EXPECT_EQ(player.diedCount, 5);
@@ -89,7 +89,7 @@ TEST(PlayerTutorialSystem, AFreshGameShowsTheHintUntilTheFirstWalkAndARestartKee
         run.world->Frames(2, 0.1f);
         EXPECT_FALSE(run.handle) << "removed 2 seconds after HideUI";
         run.world->bus().OnTutorial_SetHasSwipedToMove.Raise();
-        run.world->game->master().Save(data);
+        run.world->master().Save(data);
     }
     EXPECT_TRUE(data.Save().tutorialData.HasSwipedToMove());
     TutorialRun restart(data);

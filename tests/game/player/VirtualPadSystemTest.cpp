@@ -8,12 +8,11 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "game/player/VirtualPadComponent.h"
-#include "tests/game/player/PlayerTestWorld.h"
+#include "tests/kit/TestWorld.h"
 #include "tests/platform/ExpectVec.h"
 
 using Platform::Vec2;
 using Platform::Vec3;
-using TavriloTest::Raised;
 
 namespace {
 
@@ -32,12 +31,14 @@ struct VirtualPadTest : ::testing::Test {
         auto& component = holder.Add<Tavrilo::VirtualPadComponent>();
         component.panel = &base;
         component.pad = &knob;
-        world->game->Register(holder);
+        world->Register(holder);
         pad = &component;
-        world->bus().OnVirtualPadPos.Attach([this](Vec2 d) { directions.push_back(d); });
-        world->Record(world->bus().OnVirtualPadShowed, "OnVirtualPadShowed");
-        world->Record(world->bus().OnVirtualPadHidden, "OnVirtualPadHidden");
     }
+    // The pad's shows and hides, in order, and the directions it reported.
+    std::vector<std::string> ShowsAndHides() const {
+        return world->recorder.Fields({"OnVirtualPadShowed", "OnVirtualPadHidden"});
+    }
+    std::vector<Vec2> Directions() const { return world->recorder.ArgumentsOf<Vec2>("OnVirtualPadPos", 0); }
     Platform::SceneObject& Base() { return pad->panel->GetSceneObject(); }
     Platform::SceneObject& Knob() { return pad->pad->GetSceneObject(); }
     void Press(Vec2 at) {
@@ -45,11 +46,12 @@ struct VirtualPadTest : ::testing::Test {
         world->bus().OnInputTapPos.Raise(at);
     }
 
-    std::unique_ptr<TavriloTest::PlayerTestWorld> world =
-        TavriloTest::PlayerTestWorld::With<Kelbrin::EventInvokerSystem, Tavrilo::VirtualPadSystem>();
+    std::unique_ptr<TavriloTest::TestWorld> world =
+        TavriloTest::TestWorld::With<Kelbrin::EventInvokerSystem, Tavrilo::VirtualPadSystem>();
     Tavrilo::VirtualPadComponent* pad = nullptr;
-    std::vector<Vec2> directions;
 };
+
+using Raised = std::vector<std::string>;
 
 } // namespace
 
@@ -60,12 +62,12 @@ TEST_F(VirtualPadTest, AStillPressShowsThePadAtThePointerWithTheKnobCentredAndNo
     EXPECT_TRUE(pad->isShowing);
     ExpectNear(Base().Position(), Vec3(200.0f, 300.0f, 0.0f), 1e-4f);
     ExpectNear(Knob().LocalPosition(), Vec3::Zero(), 1e-6f);
-    EXPECT_EQ(world->raised, (Raised{"OnVirtualPadShowed"}));
-    EXPECT_TRUE(directions.empty());
+    EXPECT_EQ(ShowsAndHides(), (Raised{"OnVirtualPadShowed"}));
+    EXPECT_TRUE(Directions().empty());
 
     world->bus().OnInputTapPos.Raise({200.0f, 300.0f});
-    ASSERT_EQ(directions.size(), 1u);
-    EXPECT_EQ(directions[0], Vec2::Zero());
+    ASSERT_EQ(Directions().size(), 1u);
+    EXPECT_EQ(Directions()[0], Vec2::Zero());
 }
 
 TEST_F(VirtualPadTest, TheKnobStaysOnTheRimWhenTheFingerIsFartherThanTheReach) {
@@ -82,7 +84,7 @@ TEST_F(VirtualPadTest, TheKnobStaysOnTheRimWhenTheFingerIsFartherThanTheReach) {
     Press({100.0f, 100.0f});
     for (const Case& c : cases) {
         world->bus().OnInputTapPos.Raise(c.finger);
-        const Vec2 d = directions.back();
+        const Vec2 d = Directions().back();
         EXPECT_NEAR(d.x, c.direction.x, 1e-5f);
         EXPECT_NEAR(d.y, c.direction.y, 1e-5f);
         ExpectNear(Knob().LocalPosition(), Vec3(d.x * REACH, d.y * REACH, 0.0f), 1e-3f);
@@ -106,6 +108,7 @@ TEST_F(VirtualPadTest, AFingerOrPadPositionThatIsNotFiniteGivesNoDirection) {
     for (const Case& c : cases) {
         Press(c.press);
         world->bus().OnInputTapPos.Raise(c.finger);
+        const std::vector<Vec2> directions = Directions();
         ASSERT_FALSE(directions.empty());
         EXPECT_EQ(directions.back(), Vec2::Zero()) << c.finger.x << ", " << c.finger.y;
         ExpectNear(Knob().LocalPosition(), Vec3::Zero(), 0.0f);
@@ -115,9 +118,9 @@ TEST_F(VirtualPadTest, AFingerOrPadPositionThatIsNotFiniteGivesNoDirection) {
 
 TEST_F(VirtualPadTest, EveryReleaseHidesThePadAndTheHideAnimationSwitchesTheBaseOff) {
     world->bus().OnInputReleaseTap.Raise();
-    EXPECT_EQ(world->raised, (Raised{"OnVirtualPadHidden"})) << "also without a show";
+    EXPECT_EQ(ShowsAndHides(), (Raised{"OnVirtualPadHidden"})) << "also without a show";
 
-    world->raised.clear();
+    world->recorder.Clear();
     Press({50.0f, 50.0f});
     world->Frames(4, FRAME);
     ExpectNear(Base().LocalScale(), Vec3::One(), 1e-5f); // the show animation ends at curve(1)
@@ -126,7 +129,7 @@ TEST_F(VirtualPadTest, EveryReleaseHidesThePadAndTheHideAnimationSwitchesTheBase
     EXPECT_TRUE(Base().ActiveSelf()) << "on while the hide animation runs";
     world->Frames(5, FRAME);
     EXPECT_FALSE(Base().ActiveSelf());
-    EXPECT_EQ(world->raised, (Raised{"OnVirtualPadShowed", "OnVirtualPadHidden"}));
+    EXPECT_EQ(ShowsAndHides(), (Raised{"OnVirtualPadShowed", "OnVirtualPadHidden"}));
 }
 
 TEST_F(VirtualPadTest, APressDuringTheHideAnimationCancelsItAndShowsAgainFromTheCurvesStart) {

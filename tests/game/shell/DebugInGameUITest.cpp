@@ -4,36 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "host/GameHost.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayoutPass.h"
-#include "tests/host/TestHost.h"
+#include "tests/kit/TestHost.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr float FRAME = TavriloTest::TestHost::FRAME_TIME;
 
 struct DebugConsole : ::testing::Test {
     void SetUp() override {
-        host = TavriloTest::OpenContentTestHost(dir);
-        ASSERT_TRUE(host);
+        ASSERT_TRUE(host.IsOpen());
         logged = std::make_unique<Platform::LogRecorder>(host->log());
         host->StartGame();
         Frames(2);
         console = host->scenes().FindObjectOfType<Tavrilo::DebugInGameUI>();
         ASSERT_NE(console, nullptr);
     }
-    void TearDown() override {
-        if (host) {
-            logged.reset();
-            host->runtime().Quit();
-        }
-    }
-    void Frames(int n, float frameTime = FRAME) {
-        for (int i = 0; i < n; ++i) {
-            host->RunFrame(frameTime);
-        }
-    }
+    void Frames(int n) { host.Frames(n); }
     // The screen centre of an active object, as the last layout placed it.
     Platform::Vec2 CentreOf(const Platform::SceneObject& object) const {
         for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
@@ -89,8 +77,7 @@ struct DebugConsole : ::testing::Test {
         Tap(row.button->GetSceneObject());
     }
 
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host;
     std::unique_ptr<Platform::LogRecorder> logged;
     Tavrilo::DebugInGameUI* console = nullptr;
 };

@@ -9,8 +9,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "game/common/AutoDisableComponent.h"
-#include "host/GameHost.h"
-#include "tests/host/TestHost.h"
+#include "tests/kit/TestHost.h"
 
 using Tavrilo::AutoDisableComponent;
 using Tavrilo::AutoDisableComponentGroup;
@@ -112,7 +111,6 @@ struct GameManagerTest : ::testing::Test {
         };
         scenes.builders["cave"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("bat")); };
         scenes.builders["stray"] = [](Platform::Scene& scene) { AddEntity(scene.CreateObject("left_over")); };
-        host = TavriloTest::OpenTestHost(dir, &scenes);
     }
     // The base scene replaces whatever is loaded, as at launch.
     void Launch() { host->StartGame(); }
@@ -137,10 +135,9 @@ struct GameManagerTest : ::testing::Test {
         Manager().GetMasterSystem()->AddSystem(std::move(probe));
     }
 
-    TempDir dir;
     TestScenes scenes;
     std::vector<SeenAtSave> saves;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host{{.scenes = &scenes}};
     std::vector<std::string> registered;
 };
 
@@ -224,13 +221,12 @@ TEST_F(GameManagerTest, TheEndSaveSeesEveryRegisteredEntityWithItsSceneStillLoad
              host->RunFrame(0.1f);
          },
          2},
-        {"host closed", [this] { host.reset(); }, 1},
+        {"host closed", [this] { host.Close(); }, 1},
     };
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         saves.clear();
-        host.reset();
-        host = TavriloTest::OpenTestHost(dir, &scenes);
+        host.Reopen();
         host->process().gameData.SetIsAutoSaveWhenDestroy(true);
         Launch();
         host->RunFrame(0.1f);

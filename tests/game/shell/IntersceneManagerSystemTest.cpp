@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/GameManager.h"
-#include "host/GameHost.h"
-#include "tests/host/TestHost.h"
+#include "tests/game/shell/SmallGame.h"
 
 namespace {
 
@@ -15,16 +14,13 @@ constexpr float FRAME = 0.1f;
 
 struct IntersceneManagerSystemTest : ::testing::Test {
     void Launch(const char* storedDocument = nullptr) {
-        host = TavriloTest::OpenTestHost(dir);
         if (storedDocument != nullptr) {
             host->prefs().Set("GameSave", storedDocument);
         }
         host->StartGame();
         StartOfScene();
     }
-    Kelbrin::GameEvent& Bus() {
-        return host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
-    }
+    Kelbrin::GameEvent& Bus() { return host.Bus(); }
     // Runs the first frame of a new game scene and listens to its bus for messages.
     void StartOfScene() {
         host->RunFrame(FRAME);
@@ -44,8 +40,7 @@ struct IntersceneManagerSystemTest : ::testing::Test {
     }
     bool DeadRecently() { return host->process().interscene.IsDeadRecently(); }
 
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host{TavriloTest::SmallGame()};
     std::vector<std::string> messages;
 };
 

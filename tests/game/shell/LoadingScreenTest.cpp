@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/FadeLayer.h"
-#include "host/GameHost.h"
 #include "platform/scene/BoundCallbackList.h"
-#include "tests/host/TestHost.h"
+#include "tests/game/shell/SmallGame.h"
 
 namespace {
 
 constexpr float FRAME = 0.1f;
 
 struct LayerTest : ::testing::Test {
-    LayerTest() { host = TavriloTest::OpenTestHost(dir); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            host->RunFrame(FRAME);
-        }
-    }
+    void Frames(int n) { host.Frames(n, FRAME); }
     // A layer object with a canvas group and a behaviour of type T wired to it.
     template <class T> T& Layer(Platform::Scene& scene) {
         Platform::SceneObject& object = scene.CreateObject("layer");
@@ -27,8 +21,7 @@ struct LayerTest : ::testing::Test {
         return layer;
     }
 
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host{TavriloTest::SmallGame()};
 };
 
 } // namespace

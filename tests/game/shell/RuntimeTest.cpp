@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/GameHost.h"
 #include "platform/time/RoutineScheduler.h"
-#include "tests/host/TestHost.h"
+#include "tests/game/shell/SmallGame.h"
 
 namespace {
 
@@ -42,12 +41,10 @@ private:
 struct RuntimeTest : ::testing::Test {
     RuntimeTest() {
         calls.clear();
-        host = TavriloTest::OpenTestHost(dir);
         Platform::Scene& scene = host->scenes().CreateScene("test");
         scene.CreateObject("recorder").AddBehaviour<Recorder>().routines = host->services().routines;
     }
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host{TavriloTest::SmallGame()};
 };
 
 using Calls = std::vector<std::string>;

@@ -20,8 +20,7 @@
 #include "game/progression/GEInvoker_BuildBuilder.h"
 #include "game/progression/GEInvoker_SetBranchFutureState.h"
 #include "game/shell/GameManager.h"
-#include "host/GameHost.h"
-#include "tests/host/TestHost.h"
+#include "tests/game/shell/SmallGame.h"
 
 using Kelbrin::EntityComponent;
 using Tavrilo::EntityComponentProxyUtility;
@@ -33,14 +32,11 @@ constexpr float FRAME = 0.1f;
 struct SceneGlueTest : ::testing::Test {
     SceneGlueTest() {
         Tavrilo::GEInvoker::RegisterBoundMethods();
-        host = TavriloTest::OpenTestHost(dir);
         host->StartGame();
-        host->RunFrame(FRAME);
-        host->RunFrame(FRAME);
+        host.Frames(2, FRAME);
+        host.recorder.Clear();
     }
-    Kelbrin::GameEvent& bus() {
-        return host->scenes().FindObjectOfType<Tavrilo::GameManager>()->GetMasterSystem()->GetGameEvent();
-    }
+    Kelbrin::GameEvent& bus() { return host.Bus(); }
     Platform::Scene& hub() { return *host->scenes().ByName("hub"); }
     // An entity on a new object of the hub, built (not registered) unless told otherwise.
     template <class... Cs> EntityComponent& Entity(const char* name, bool build = true) {
@@ -52,14 +48,9 @@ struct SceneGlueTest : ::testing::Test {
         return holder;
     }
     template <class T> T& Invoker() { return hub().CreateObject("invoker").AddBehaviour<T>(); }
-    // Records "<field>" for each raise of the fields a test listens to.
-    template <class... Args> void Record(Kelbrin::Notification<Args...>& field, const char* name) {
-        field.Attach([this, name](Args...) { raised.emplace_back(name); });
-    }
 
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
-    std::vector<std::string> raised;
+    // Its recorder holds what was raised from the start of the test on.
+    TavriloTest::TestHost host{TavriloTest::SmallGame()};
 };
 
 using Raised = std::vector<std::string>;
@@ -114,15 +105,16 @@ TEST_F(SceneGlueTest, ARelayCallsTheFirstEntryOfTheNameAndStopsForGoodOnceSwitch
 }
 
 TEST_F(SceneGlueTest, InvokersRaiseForBuiltTargetsThatHoldTheComponentAndListsSkipTheRest) {
-    Record(bus().OnBuildBuildingCompletely, "OnBuildBuildingCompletely");
-    Record(bus().OnEnableResTransactorDetectable, "OnEnableResTransactorDetectable");
+    const auto raised = [&] {
+        return host.recorder.Fields({"OnBuildBuildingCompletely", "OnEnableResTransactorDetectable"});
+    };
     auto& build = Invoker<Tavrilo::GEInvoker_BuildBuilder>();
     build.InvokeGE();
     build.targetBuildingBuilder = &Entity<Tavrilo::ResTransactorComponent>("no_building");
     build.InvokeGE();
     build.targetBuildingBuilder = &Entity<Tavrilo::BuildingBuilderComponent>("unbuilt", false);
     build.InvokeGE();
-    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(raised().empty());
     build.targetBuildingBuilder = &Entity<Tavrilo::BuildingBuilderComponent>("house");
     Platform::BoundCallbackList bound;
     bound.callbacks = {{&build, "InvokeGE", false, 0.0f}};
@@ -134,8 +126,8 @@ TEST_F(SceneGlueTest, InvokersRaiseForBuiltTargetsThatHoldTheComponentAndListsSk
                                  &Entity<Tavrilo::HealthComponent>("b"),
                                  &Entity<Tavrilo::ResTransactorComponent>("c")};
     list.InvokeGE();
-    EXPECT_EQ(raised, (Raised{"OnBuildBuildingCompletely", "OnEnableResTransactorDetectable",
-                              "OnEnableResTransactorDetectable"}));
+    EXPECT_EQ(raised(), (Raised{"OnBuildBuildingCompletely", "OnEnableResTransactorDetectable",
+                                "OnEnableResTransactorDetectable"}));
 }
 
 TEST_F(SceneGlueTest, BranchStatesAreRaisedPerEntryInOrderAndTheShakeAlsoWhenSwitchedOn) {
@@ -151,39 +143,38 @@ TEST_F(SceneGlueTest, BranchStatesAreRaisedPerEntryInOrderAndTheShakeAlsoWhenSwi
     branches.InvokeGE();
     EXPECT_EQ(ids, (std::vector<std::string>{"bridge=1", "camp=2"}));
 
-    Record(bus().OnPlayCameraVFXShakeBig, "shake");
     auto& shake = Invoker<Tavrilo::GEInvoker_PlayCameraVFXShake>();
     shake.invokeOnEnable = true;
     shake.GetSceneObject().SetActive(false);
     shake.GetSceneObject().SetActive(true);
     shake.InvokeGE();
-    EXPECT_EQ(raised, (Raised{"shake", "shake"}));
+    EXPECT_EQ(host.recorder.Count("OnPlayCameraVFXShakeBig"), 2);
 }
 
 TEST_F(SceneGlueTest, ABossActivatesAtOnceOrAfterItsDelayAndNotWithoutAPlayer) {
-    Record(bus().OnSetHealthCanBeDamaged, "OnSetHealthCanBeDamaged");
-    Record(bus().OnAllowEnemyMove, "OnAllowEnemyMove");
-    Record(bus().OnSetEnemyMoveTarget, "OnSetEnemyMoveTarget");
+    const auto raised = [&] {
+        return host.recorder.Fields({"OnSetHealthCanBeDamaged", "OnAllowEnemyMove", "OnSetEnemyMoveTarget"});
+    };
     auto& activator = Invoker<Tavrilo::GEInvoker_BossActivator>();
     activator.boss = &Entity<Tavrilo::HealthComponent, Tavrilo::EnemyMoveComponent>("golem");
     // The base scene's player answers the query; take it away first.
     bus().GetPlayer.Publish([] { return static_cast<Tavrilo::PlayerComponent*>(nullptr); });
     activator.InvokeGE();
-    EXPECT_TRUE(raised.empty()) << "no player";
+    EXPECT_TRUE(raised().empty()) << "no player";
 
     EntityComponent& player = Entity<Tavrilo::PlayerComponent>("player");
     bus().GetPlayer.Publish([&] { return player.owner->GetComponent<Tavrilo::PlayerComponent>(); });
     activator.InvokeGE();
-    EXPECT_EQ(raised, (Raised{"OnSetHealthCanBeDamaged", "OnAllowEnemyMove", "OnSetEnemyMoveTarget"}));
+    EXPECT_EQ(raised(), (Raised{"OnSetHealthCanBeDamaged", "OnAllowEnemyMove", "OnSetEnemyMoveTarget"}));
 
-    raised.clear();
+    host.recorder.Clear();
     activator.delay = 2.0f;
     activator.InvokeGE();
     for (int i = 0; i < 19; ++i) {
         host->RunFrame(FRAME);
     }
-    EXPECT_TRUE(raised.empty()) << "1.9 s";
+    EXPECT_TRUE(raised().empty()) << "1.9 s";
     host->RunFrame(FRAME);
     host->RunFrame(FRAME);
-    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(raised().size(), 3u);
 }

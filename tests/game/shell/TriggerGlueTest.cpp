@@ -9,11 +9,10 @@
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/PlayerEnterTriggerDetector.h"
-#include "host/GameHost.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/host/TestHost.h"
+#include "tests/game/shell/SmallGame.h"
 
 using Tavrilo::PlayerEnterTriggerDetector;
 
@@ -24,7 +23,6 @@ constexpr Platform::Vec3 AWAY{20.0f, 0.0f, -10.0f};
 
 struct TriggerGlueTest : ::testing::Test {
     TriggerGlueTest() {
-        host = TavriloTest::OpenTestHost(dir);
         host->StartGame();
         Frame();
         Frame();
@@ -72,8 +70,7 @@ struct TriggerGlueTest : ::testing::Test {
         return lamp;
     }
 
-    TempDir dir;
-    std::unique_ptr<Tavrilo::Host::GameHost> host;
+    TavriloTest::TestHost host{TavriloTest::SmallGame()};
 };
 
 } // namespace

@@ -1,15 +1,15 @@
-// A player with a swing and its rope parts built in code, targets to swing at, and a recorder of the bus
-// fields the swing raises. Trigger callbacks are delivered straight to the proxies, as the physics step
-// would deliver them.
+// A player with a swing and its rope parts built in code in a test world, and targets to swing at. Trigger
+// callbacks are delivered straight to the proxies, as the physics step would deliver them; the world's
+// recorder holds what the swing raised.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "GameWorld.h"
 #include "game/combat/HealthComponent.h"
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/economy/ResObjComponent.h"
@@ -20,37 +20,27 @@
 #include "platform/render/SpriteView.h"
 #include "platform/render/TrailView.h"
 #include "platform/scene/ObjectTemplate.h"
+#include "tests/kit/TestWorld.h"
 
 namespace TavriloTest {
 
-template <class T> T& ComponentOf(Kelbrin::EntityComponent& holder) {
-    T* component = nullptr;
-    holder.TryGetComponentRaw(component);
-    return *component;
-}
-
 class SwingFixture : public ::testing::Test {
 protected:
-    std::unique_ptr<GameWorld> world = GameWorld::With<Tavrilo::SwingSystem>();
+    std::unique_ptr<TestWorld> world = TestWorld::With<Tavrilo::SwingSystem>();
     Kelbrin::EntityComponent* playerHolder = nullptr;
     Tavrilo::SwingComponent* swing = nullptr;
     Platform::SceneObject* player = nullptr;
-    // Raised fields in order, and the arguments the tests look at.
-    std::vector<std::string> raised;
-    std::vector<std::int32_t> damages;
-    std::vector<Platform::Vec3> forces;
 
-    SwingFixture() {
-        Kelbrin::GameEvent& bus = world->bus();
-        bus.OnCheckImmunityThenApplyDamage.Attach([this](Tavrilo::HealthComponent&, std::int32_t damage) {
-            raised.push_back("OnCheckImmunityThenApplyDamage");
-            damages.push_back(damage);
-        });
-        bus.OnApplyForceToHealth.Attach([this](Tavrilo::HealthComponent&, Platform::Vec3 force) {
-            raised.push_back("OnApplyForceToHealth");
-            forces.push_back(force);
-        });
-        bus.onVibrate.Attach([this](Kelbrin::HapticsType) { raised.push_back("onVibrate"); });
+    // The hits' requests raised, in order, and their damages and forces.
+    std::vector<std::string> Hits() const {
+        return world->recorder.Fields(
+            {"OnCheckImmunityThenApplyDamage", "OnApplyForceToHealth", "onVibrate"});
+    }
+    std::vector<std::int32_t> Damages() const {
+        return world->recorder.ArgumentsOf<std::int32_t>("OnCheckImmunityThenApplyDamage", 1);
+    }
+    std::vector<Platform::Vec3> Forces() const {
+        return world->recorder.ArgumentsOf<Platform::Vec3>("OnApplyForceToHealth", 1);
     }
 
     // The player entity with a SwingComponent, its companions Cs and the rope parts; registered.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GameWorld.h"
 #include "game/combat/EnemyComponent.h"
 #include "game/common/HVAttackUtility.h"
 #include "game/player/PlayerComponent.h"
 #include "game/swing/SwingMath.h"
 #include "game/swing/TargetTypeUtility.h"
+#include "tests/kit/TestWorld.h"
 
 using Platform::Vec3;
 using Tavrilo::HVAttack;
@@ -42,7 +42,7 @@ TEST(KnockbackVector, IsNormalisedInThreeDimensionsThenFlattened) {
 }
 
 TEST(TargetTypeUtility, AnEnemyIsAnEnemyFirstThenAPlayerThenOther) {
-    auto world = TavriloTest::GameWorld::With<>();
+    auto world = TavriloTest::TestWorld::With<>();
     Kelbrin::Entity& enemyPlayer =
         *world->MakeEntityComponent<Tavrilo::EnemyComponent, Tavrilo::PlayerComponent>().ToEntity();
     Kelbrin::Entity& player = *world->MakeEntityComponent<Tavrilo::PlayerComponent>().ToEntity();

@@ -52,18 +52,18 @@ TEST_F(SwingSystemTest, StartNeedsAValidTargetNoCooldownAndNoSwingInProgress) {
     EXPECT_EQ(swing->currentSwingState, State::Swinging);
     EXPECT_TRUE(RopeEnabled(*swing));
 
-    world->Frames(10, 0.05f);
+    world->Updates(10, 0.05f);
     const float time = swing->currentSwingAccelerationCurveTime;
     Start();
     EXPECT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, time)
         << "a start while swinging restarts nothing";
 
     Stop();
-    world->Frames(1, 0.1f);
+    world->Updates(1, 0.1f);
     EXPECT_EQ(swing->currentSwingState, State::None);
     Start();
     EXPECT_EQ(swing->currentSwingState, State::None) << "inside the 0.5 s cool-down";
-    world->Frames(5, 0.1f);
+    world->Updates(5, 0.1f);
     Start();
     EXPECT_EQ(swing->currentSwingState, State::Swinging) << "after the cool-down";
 }
@@ -75,7 +75,7 @@ TEST_F(SwingSystemTest, StopOutsideASwingChangesNothing) {
 
     StartOnTarget();
     Stop();
-    world->Frames(1, 0.2f);
+    world->Updates(1, 0.2f);
     swing->currentSwingState = State::Releasing;
     Stop();
     EXPECT_FLOAT_EQ(swing->startSwingingCooldown, 0.3f)
@@ -112,14 +112,16 @@ TEST_F(SwingSystemTest, OnlySwingableEntitiesAreTrackedOnceAndLeaveOnExit) {
 TEST_F(SwingSystemTest, RopeHitDamagesPushesAndVibratesOnlyWhileTheRopeIsOut) {
     Kelbrin::EntityComponent& target = MakeTarget({0.0f, 2.0f, 2.0f});
     RopeMeets(target);
-    EXPECT_TRUE(raised.empty()) << "no hits at rest";
+    EXPECT_TRUE(Hits().empty()) << "no hits at rest";
 
     EnterArea(target);
     Start();
     RopeMeets(target);
-    EXPECT_EQ(raised, (std::vector<std::string>{"OnCheckImmunityThenApplyDamage", "OnApplyForceToHealth",
+    EXPECT_EQ(Hits(), (std::vector<std::string>{"OnCheckImmunityThenApplyDamage", "OnApplyForceToHealth",
                                                 "onVibrate"}));
-    EXPECT_EQ(damages, std::vector<std::int32_t>{5});
+    EXPECT_EQ(Damages(), std::vector<std::int32_t>{5});
+    const std::vector<Platform::Vec3> forces = Forces();
+    ASSERT_EQ(forces.size(), 1u);
     // Direction normalised in 3D, then flattened: the target above the owner is pushed less hard.
     const float expectedZ = 100.0f / std::sqrt(2.0f);
     EXPECT_NEAR(forces[0].z, expectedZ, 1e-3f);
@@ -129,9 +131,6 @@ TEST_F(SwingSystemTest, RopeHitDamagesPushesAndVibratesOnlyWhileTheRopeIsOut) {
 // The rope hits while it is out (swinging or releasing), the character's trigger only while swinging, and
 // neither while the swing is switched off. Only the rope damages; both hand what they meet to the grab.
 TEST_F(SwingWithGrabTest, EachTriggerHitsOnlyInItsStatesAndWhileTheSwingIsActive) {
-    int handedOver = 0;
-    world->bus().OnEnterTriggerSwingGrab.Attach(
-        [&](Tavrilo::SwingGrabComponent&, Kelbrin::EntityComponent&) { ++handedOver; });
     Kelbrin::EntityComponent& target = MakeTarget({2.0f, 0.0f, 0.0f});
     enum class Trigger { Rope, Character };
     struct Case {
@@ -156,8 +155,7 @@ TEST_F(SwingWithGrabTest, EachTriggerHitsOnlyInItsStatesAndWhileTheSwingIsActive
         SCOPED_TRACE(::testing::Message()
                      << (c.trigger == Trigger::Rope ? "rope" : "character") << " in state "
                      << static_cast<int>(c.state) << (c.active ? ", active" : ", off"));
-        damages.clear();
-        handedOver = 0;
+        world->recorder.Clear();
         swing->currentSwingState = c.state;
         swing->isActive = c.active;
         if (c.trigger == Trigger::Rope) {
@@ -165,8 +163,8 @@ TEST_F(SwingWithGrabTest, EachTriggerHitsOnlyInItsStatesAndWhileTheSwingIsActive
         } else {
             CharacterTriggerMeets(target);
         }
-        EXPECT_EQ(damages.size(), c.damages);
-        EXPECT_EQ(handedOver, c.handedOver);
+        EXPECT_EQ(Damages().size(), c.damages);
+        EXPECT_EQ(world->recorder.Count("OnEnterTriggerSwingGrab"), c.handedOver);
     }
 }
 
@@ -192,7 +190,7 @@ TEST_F(SwingSystemTest, HitEffectAppearsOnlyWhenTheHitLoweredTheHealth) {
 
     Kelbrin::EntityComponent& target = StartOnTarget({3.0f, 0.0f, 0.0f});
     RopeMeets(target);
-    EXPECT_EQ(forces.size(), 1u) << "an immune target is still pushed";
+    EXPECT_EQ(Forces().size(), 1u) << "an immune target is still pushed";
     EXPECT_EQ(registered, 0) << "but shows no hit effect";
 
     lowersHealth = true;
@@ -204,9 +202,6 @@ TEST_F(SwingSystemTest, HitEffectAppearsOnlyWhenTheHitLoweredTheHealth) {
 }
 
 TEST_F(SwingWithGrabTest, HitOnAnEntityWithoutHealthDoesNoDamageButReachesTheGrab) {
-    int handedOver = 0;
-    world->bus().OnEnterTriggerSwingGrab.Attach(
-        [&](Tavrilo::SwingGrabComponent&, Kelbrin::EntityComponent&) { ++handedOver; });
     auto& log = world->MakeEntityComponent<Tavrilo::GrabbableComponent>();
     log.GetSceneObject().AddBehaviour<Platform::SphereCollider>();
     world->Register(log);
@@ -214,19 +209,19 @@ TEST_F(SwingWithGrabTest, HitOnAnEntityWithoutHealthDoesNoDamageButReachesTheGra
     Start();
     ASSERT_EQ(swing->currentSwingState, State::Swinging) << "a grabbable counts while the grab is active";
     RopeMeets(log);
-    EXPECT_TRUE(damages.empty());
-    EXPECT_EQ(handedOver, 1);
+    EXPECT_TRUE(Damages().empty());
+    EXPECT_EQ(world->recorder.Count("OnEnterTriggerSwingGrab"), 1);
 }
 
 TEST_F(SwingSystemTest, ExtensionDrivesTheObjectScaleAndTheGroundCircle) {
     StartOnTarget();
-    world->Frames(1, 0.0f);
+    world->Updates(1, 0.0f);
     EXPECT_FLOAT_EQ(swing->swingAreaCircle->GetSceneObject().LocalScale().x, 2.0f * 1.0f + 0.33f);
     EXPECT_NEAR(swing->swingAreaCircle->GetColor().a, 0.05f, 1e-6f);
     EXPECT_FLOAT_EQ(swing->currentSwingModel->GetSceneObject().LocalScale().x, 0.0f);
     EXPECT_TRUE(swing->currentSwingModel->trailRenderer->Emitting());
 
-    world->Frames(25, 0.05f);
+    world->Updates(25, 0.05f);
     EXPECT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, 1.0f) << "capped at the curve duration";
     EXPECT_FLOAT_EQ(swing->swingAreaCircle->GetSceneObject().LocalScale().x, 2.0f * 3.5f + 0.33f);
     EXPECT_NEAR(swing->swingAreaCircle->GetColor().a, 0.25f, 1e-6f);
@@ -250,25 +245,25 @@ TEST_F(SwingSystemTest, TheRestStepDrawsTheObjectBackAlongTheCurve) {
         EXPECT_NEAR(Platform::Vec3::Distance(swing->swingModelParent->Position(), expected), 0.0f, 1e-4f);
     };
     StartOnTarget();
-    world->Frames(25, 0.05f);
+    world->Updates(25, 0.05f);
     ASSERT_FLOAT_EQ(swing->currentSwingAccelerationCurveTime, 1.0f);
 
     swing->isActive = false;
-    world->Frames(1, 0.25f);
+    world->Updates(1, 0.25f);
     EXPECT_EQ(swing->currentSwingState, State::Swinging);
     expectDrawnBackTo(0.75f);
 
     swing->isActive = true;
-    world->Frames(5, 0.05f);
+    world->Updates(5, 0.05f);
     Stop();
-    world->Frames(1, 0.0f);
+    world->Updates(1, 0.0f);
     ASSERT_EQ(swing->currentSwingState, State::None);
-    world->Frames(1, 0.25f);
+    world->Updates(1, 0.25f);
     expectDrawnBackTo(0.75f);
 }
 
 TEST_F(SwingSystemTest, DestinationCirclesClockwiseAtTheSwingSpeed) {
-    world->Frames(1, 90.0f / 333.0f);
+    world->Updates(1, 90.0f / 333.0f);
     const Platform::Vec3 local = swing->swingDestination->LocalPosition();
     EXPECT_NEAR(local.x, 3.5f, 1e-4f) << "a quarter turn clockwise takes forward to right";
     EXPECT_NEAR(local.z, 0.0f, 1e-4f);
@@ -295,29 +290,18 @@ TEST_F(SwingSystemTest, UpgradedAttackPowerWaitsForTheNextGrabOrReset) {
 }
 
 TEST_F(SwingWithThrowTest, AReleaseMotionRunsUntilItFinishesAndReleasesOnce) {
-    int motionFrames = 0;
-    int stops = 0;
-    Kelbrin::Callback release;
-    Kelbrin::Callback finish;
-    world->bus().OnStopSwingThrow.Attach([&](Tavrilo::SwingThrowComponent&) { ++stops; });
-    world->bus().OnPlaySwingThrowMotion.Attach([&](Tavrilo::SwingThrowComponent&, SwingComponent&, float,
-                                                   const Kelbrin::Callback& onRelease,
-                                                   const Kelbrin::Callback& onFinished) {
-        ++motionFrames;
-        release = onRelease;
-        finish = onFinished;
-    });
     Kelbrin::EntityComponent& target = StartOnTarget();
     Stop();
-    EXPECT_EQ(stops, 1);
-    world->Frames(3, 0.02f);
-    EXPECT_EQ(motionFrames, 3);
+    EXPECT_EQ(world->recorder.Count("OnStopSwingThrow"), 1);
+    world->Updates(3, 0.02f);
+    EXPECT_EQ(world->recorder.Count("OnPlaySwingThrowMotion"), 3);
     EXPECT_EQ(swing->currentSwingState, State::Releasing);
     EXPECT_TRUE(RopeEnabled(*swing));
     RopeMeets(target);
-    EXPECT_EQ(damages.size(), 1u) << "hits still count while the motion runs";
-    release();
+    EXPECT_EQ(Damages().size(), 1u) << "hits still count while the motion runs";
+    // The release and finish callbacks the last motion step was handed.
+    world->recorder.Argument<Kelbrin::Callback>("OnPlaySwingThrowMotion", 2, 3)();
     EXPECT_FALSE(RopeEnabled(*swing));
-    finish();
+    world->recorder.Argument<Kelbrin::Callback>("OnPlaySwingThrowMotion", 2, 4)();
     EXPECT_EQ(swing->currentSwingState, State::None);
 }

@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "tests/window/DemoScene.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/TextLabel.h"
 
-namespace Tavrilo::App {
+namespace TavriloTest {
 
 namespace {
 
@@ -135,4 +135,4 @@ void BuildDemoUi(Platform::Scene& scene, const DemoSprites& sprites, DemoScene& 
     });
 }
 
-} // namespace Tavrilo::App
+} // namespace TavriloTest

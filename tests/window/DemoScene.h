@@ -1,6 +1,6 @@
-// A scene built in code for `tavrilo play` until the game's own scenes load: a patch of hub ground with
-// trees, rocks, a house and a hero, a sun, the main camera looking down at 45 degrees, a rope, a trail
-// and a dust effect, and a UI canvas with a title, a filled quest bar and a button that counts its clicks.
+// A scene built in code for the renderer's window tests: a patch of hub ground with trees, rocks, a house
+// and a hero, a sun, the main camera looking down at 45 degrees, a rope, a trail and a dust effect, and a
+// UI canvas with a title, a filled quest bar and a button that counts its clicks.
 #pragma once
 
 #include "platform/render/Sprite.h"
@@ -14,7 +14,7 @@ class SceneObject;
 class TextLabel;
 } // namespace Platform
 
-namespace Tavrilo::App {
+namespace TavriloTest {
 
 struct DemoScene {
     Platform::Camera* camera = nullptr;
@@ -38,4 +38,4 @@ void BuildDemoWorld(Platform::Scene& scene, DemoScene& out);
 // Adds the UI canvas; the button's click count goes to out.clicks and its label.
 void BuildDemoUi(Platform::Scene& scene, const DemoSprites& sprites, DemoScene& out);
 
-} // namespace Tavrilo::App
+} // namespace TavriloTest
