@@ -20,7 +20,8 @@ using Host::ScriptedPointer;
 
 namespace {
 
-// Prints "<frame> <field name>" for every raised bus field.
+// Prints "<frame> <field name>" for every raised bus field, and "<frame> analytics:<event name>" for every
+// event the analytics sink writes.
 class TracePrinter {
 public:
     TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
@@ -32,6 +33,11 @@ public:
     }
     // Stops printing; the game's buses may outlive the printer.
     void Stop() { printing_ = false; }
+    void PrintAnalytics(std::string_view eventName) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << " analytics:" << eventName << '\n';
+        }
+    }
 
 private:
     void Print(std::string_view fieldName) {
@@ -83,6 +89,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
         host.process().raiseTrace = trace.Observer();
+        host.analytics().onEvent = [&trace](std::string_view name) { trace.PrintAnalytics(name); };
     }
 
     std::optional<ScriptedPointer> pointer;
@@ -97,6 +104,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.RunFrame(options.frameTime);
     }
     trace.Stop();
+    host.analytics().onEvent = nullptr;
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();

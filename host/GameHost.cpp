@@ -1,6 +1,7 @@
 #include "host/GameHost.h"
 
 #include "game/GameContentTypes.h"
+#include "host/DeploymentSettings.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Camera.h"
@@ -27,6 +28,11 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
+    host->analytics_ = std::make_unique<LocalAnalytics>(dir / LocalAnalytics::FILE_NAME, &host->log_);
+    host->services_.analytics = host->analytics_.get();
+    host->attribution_ = std::make_unique<LocalAttribution>(dir / LocalAttribution::FILE_NAME,
+                                                            ReadAttributionKey(dir, host->log_));
+    host->services_.attribution = host->attribution_.get();
     if (options.sceneSource == nullptr) {
         Platform::ContentLoadResult loaded =
             Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));

@@ -1,6 +1,7 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
 // backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
-// random engine seeded with the run's seed), the objects that live for the whole process, the scenes of
+// random engine seeded with the run's seed, the local analytics and attribution sinks in the data folder
+// with the deployment's attribution key), the objects that live for the whole process, the scenes of
 // the content folder and the frame loop. Windowed runs add their hooks to it.
 #pragma once
 
@@ -12,6 +13,8 @@
 #include "game/shell/GameProcess.h"
 #include "game/shell/Runtime.h"
 #include "host/ContentScenes.h"
+#include "host/LocalAnalytics.h"
+#include "host/LocalAttribution.h"
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
@@ -66,6 +69,8 @@ public:
     Platform::SceneManager& scenes() { return scenes_; }
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
+    LocalAnalytics& analytics() { return *analytics_; }
+    LocalAttribution& attribution() { return *attribution_; }
     Platform::PointerDevice& pointer() { return pointer_; }
     // Presses on the interface and the keyboard focus of its text fields.
     Platform::UiEventSystem& ui() { return *ui_; }
@@ -87,6 +92,9 @@ private:
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;
+    // The local analytics and attribution sinks in the data folder.
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalAttribution> attribution_;
     Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;

@@ -5,7 +5,9 @@
 
 namespace Platform {
 
+class Analytics;
 class AnimationWorld;
+class Attribution;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -37,6 +39,9 @@ struct Services {
     const Screen* screen = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // The analytics-events client and the install-attribution service.
+    Analytics* analytics = nullptr;
+    Attribution* attribution = nullptr;
 };
 
 } // namespace Platform

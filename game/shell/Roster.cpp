@@ -2,6 +2,7 @@
 
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/analytics/AnalyticsBridgeSystem.h"
 #include "game/common/AutoDisableSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
@@ -99,7 +100,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResCountUISystem", RosterRuns::None, nullptr},                                // 68
     RosterEntry{"ResCountPanelSystem", RosterRuns::Update, nullptr},                           // 69
     RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, nullptr},                          // 70
-    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
+    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, &Make<AnalyticsBridgeSystem>},      // 71
 };
 
 } // namespace
