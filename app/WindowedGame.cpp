@@ -21,6 +21,11 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     Host::GameHost& host = *game->host_;
     Platform::SdlWindow& window = *game->window_;
     host.SetScreen(window.GetScreen());
+    // A hidden window draws for screenshots and tests, where nobody listens: its sound is only recorded.
+    if (!options.window.hidden) {
+        game->audio_ = std::make_unique<Platform::SdlAudio>(&game->log_);
+        host.SetAudio(*game->audio_);
+    }
     game->renderer_ = std::make_unique<Platform::GlesRenderer>(window.GetScreen(), &game->log_);
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());

@@ -60,11 +60,13 @@ GameHost::GameHost(const GameHostOptions& options)
     services_.navigation = &navigation_;
     services_.pointer = &pointer_;
     services_.animation = &animation_;
+    services_.audio = &recordedAudio_;
     services_.screen = &screen_;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
+    services_.ui = ui_.get();
     if (options.sceneSource != nullptr) {
         scenes_.SetSceneSource(options.sceneSource);
     }
@@ -91,6 +93,7 @@ void GameHost::ApplyPhysicsSettings() {
 void GameHost::SetScreen(const Platform::Screen& screen) {
     services_.screen = &screen;
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
+    services_.ui = ui_.get();
 }
 
 void GameHost::RunFrame(float frameTime) {

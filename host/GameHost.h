@@ -17,6 +17,7 @@
 #include "host/LocalAttribution.h"
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
+#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
@@ -78,6 +79,10 @@ public:
     std::uint64_t seed() const { return seed_; }
     // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
     void SetScreen(const Platform::Screen& screen);
+    // Plays sound through output (the window's device) instead of recording it; output outlives the host.
+    void SetAudio(Platform::AudioOutput& output) { services_.audio = &output; }
+    // What headless runs have played (nothing once SetAudio has been called).
+    const Platform::RecordingAudioOutput& recordedAudio() const { return recordedAudio_; }
 
 private:
     explicit GameHost(const GameHostOptions& options);
@@ -99,6 +104,7 @@ private:
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
+    Platform::RecordingAudioOutput recordedAudio_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     Platform::Services services_;

@@ -1,6 +1,7 @@
 #include "platform/PlatformBehaviours.h"
 
 #include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -55,6 +56,7 @@ void RegisterPlatformBehaviours() {
     BehaviourRegistry::Register<LayoutGroup>();
     BehaviourRegistry::Register<Button>();
     BehaviourRegistry::Register<TextInput>();
+    BehaviourRegistry::Register<AudioSource>();
 }
 
 } // namespace Platform

@@ -8,6 +8,7 @@ namespace Platform {
 class Analytics;
 class AnimationWorld;
 class Attribution;
+class AudioOutput;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -18,6 +19,7 @@ class RoutineScheduler;
 class SceneManager;
 struct Screen;
 class Time;
+class UiEventSystem;
 
 struct Services {
     SceneManager* scenes = nullptr;
@@ -37,8 +39,12 @@ struct Services {
     PointerDevice* pointer = nullptr;
     // The drawable's size in pixels (the window's, or the portrait default headless).
     const Screen* screen = nullptr;
+    // Presses on the interface; tells whether a screen point lies over an interface element.
+    const UiEventSystem* ui = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // Where sound goes: the window's audio device, or a recording sink.
+    AudioOutput* audio = nullptr;
     // The analytics-events client and the install-attribution service.
     Analytics* analytics = nullptr;
     Attribution* attribution = nullptr;

@@ -12,6 +12,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationControllerAsset.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
@@ -220,6 +221,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationClip>();
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
+    AssetTypeRegistry::Register<AudioClip>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

@@ -44,6 +44,11 @@ public:
     double FrameClock() const { return frameClock_; }
     // Unscaled seconds since start: for counters that must keep going while the game is paused.
     float UnscaledNow() const { return static_cast<float>(unscaledClock_); }
+    // Scaled seconds since the last load that replaced every scene (since start before the first one): the
+    // "now" of the sound system's repeat guard and of vertex animations.
+    float TimeSinceSceneLoad() const { return static_cast<float>(Now() - sceneLoadedAt_); }
+    // A replacing scene load completes now; the scene manager calls it.
+    void MarkSceneLoaded() { sceneLoadedAt_ = frameClock_; }
     // Frames begun so far; 0 before the first BeginFrame.
     std::uint64_t FrameCount() const { return frameCount_; }
 
@@ -60,6 +65,7 @@ private:
     double frameClock_ = 0.0;
     double fixedClock_ = 0.0;
     double unscaledClock_ = 0.0;
+    double sceneLoadedAt_ = 0.0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
