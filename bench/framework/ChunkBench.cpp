@@ -114,8 +114,8 @@ void ForeachAfterChurn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// One removal and one registration of a member entity through the bus (the entity manager visits every
-// chunk, as in the game).
+// One removal and one registration of a member entity through the bus (the entity manager visits the
+// chunks of the entity's groups, as in the game).
 void RemoveAndAddEntity(benchmark::State& state) {
     World world(static_cast<std::size_t>(state.range(0)));
     std::size_t i = 0;

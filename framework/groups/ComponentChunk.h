@@ -18,16 +18,20 @@ namespace Kelbrin {
 // The chunk as the entity manager sees it, whatever its group class.
 class ComponentChunk {
 public:
-    explicit ComponentChunk(std::int32_t slotID) : groupSlotID(slotID) {}
+    ComponentChunk(std::int32_t slotID, const ComponentBits& bits) : groupSlotID(slotID), targetBits(bits) {}
     virtual ~ComponentChunk() = default;
 
     const std::int32_t groupSlotID;
+    // The component bits an entity needs to be a member.
+    const ComponentBits targetBits;
 
     // Joins the entity if it holds the group's target bits.
     virtual void AddEntity(Entity& entity) = 0;
     // Frees the entity's instance. An unpaired removal (removed twice, or never added) changes nothing.
     virtual void RemoveEntity(Entity& entity) = 0;
-    virtual bool IsTarget(const Entity& entity) const = 0;
+    bool IsTarget(const Entity& entity) const { return IsTarget(entity.bits); }
+    // Whether an entity holding bits would be a member.
+    bool IsTarget(const ComponentBits& bits) const { return (targetBits & ~bits).none(); }
     virtual std::int32_t GetEntityNumbers() const = 0;
     // Active members within distance of position (boundary included), in index order.
     virtual std::vector<Entity*> GetEntityCloseToPoint(Platform::Vec3 position, float distance) const = 0;
@@ -39,11 +43,10 @@ public:
 
 template <class T> class TypedComponentChunk final : public ComponentChunk {
 public:
-    explicit TypedComponentChunk(std::int32_t slotID) : ComponentChunk(slotID), bits_(T::GetTargetBits()) {}
+    explicit TypedComponentChunk(std::int32_t slotID) : ComponentChunk(slotID, T::GetTargetBits()) {}
 
     void AddEntity(Entity& entity) override;
     void RemoveEntity(Entity& entity) override;
-    bool IsTarget(const Entity& entity) const override { return entity.HasComponents(bits_); }
     std::int32_t GetEntityNumbers() const override {
         return static_cast<std::int32_t>(count_ - bannedIndex_.size());
     }
@@ -96,7 +99,6 @@ private:
     // Whether the entity holds an active instance here (its slot index points at an instance of its own).
     bool IsMember(const Entity& entity) const;
 
-    ComponentBits bits_;
     std::vector<std::unique_ptr<T[]>> pages_;
     std::size_t count_ = 0;
     std::vector<std::int32_t> bannedIndex_;

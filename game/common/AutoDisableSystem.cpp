@@ -2,6 +2,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/common/AutoDisableComponent.h"
 
 namespace Tavrilo {
@@ -11,9 +12,7 @@ void AutoDisableSystem::SetupEvents() {
 }
 
 void AutoDisableSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (auto* component = entity.GetComponent<AutoDisableComponent>()) {
-        component->ResetRuntimeData();
-    }
+    Kelbrin::ResetSpawned<AutoDisableComponent>(entity);
 }
 
 void AutoDisableSystem::OnUpdate(float deltaTime) {

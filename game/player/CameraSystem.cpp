@@ -1,7 +1,7 @@
 #include "game/player/CameraSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/CameraComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/PlayerComponent.h"
 #include "platform/Services.h"
 #include "platform/math/MathF.h"
@@ -16,43 +16,40 @@ void CameraSystem::SetupEvents() {
 }
 
 void CameraSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component == nullptr) {
-        if (auto* rig = entity.GetComponent<CameraComponent>()) {
-            component = rig;
-            component->ResetRuntimeData();
-        }
-    }
-    if (component != nullptr && entity.HasComponent<PlayerComponent>()) {
-        component->target = entity.gameObject;
+    Kelbrin::TakeFirstSpawned(component, entity);
+    if (CameraComponent* rig = component.Get(); rig != nullptr && entity.HasComponent<PlayerComponent>()) {
+        rig->target = entity.gameObject;
     }
 }
 
 void CameraSystem::StartGame() {
-    if (component == nullptr) {
+    CameraComponent* rig = component.Get();
+    if (rig == nullptr) {
         return;
     }
     if (PlayerComponent* player = gameEvent->GetPlayer.Raise();
         player != nullptr && player->owner != nullptr) {
-        component->target = player->owner->gameObject;
+        rig->target = player->owner->gameObject;
     }
 }
 
 void CameraSystem::OnFixedUpdate(float /*deltaTime*/) {
-    if (component == nullptr || component->owner == nullptr) {
+    const CameraComponent* follow = component.Get();
+    if (follow == nullptr || follow->owner == nullptr) {
         return;
     }
-    const Platform::SceneObject* target = component->target.Get();
+    const Platform::SceneObject* target = follow->target.Get();
     if (target == nullptr) {
         return;
     }
-    Platform::SceneObject& rig = *component->owner->gameObject;
+    Platform::SceneObject& rig = *follow->owner->gameObject;
     // The rig is the main camera object itself (or carries it at its origin); without a main camera the
     // rig's own position stands in.
     const Platform::Camera* camera =
         services->scenes != nullptr ? Platform::Camera::Main(*services->scenes) : nullptr;
     const Platform::Vec3 p = camera != nullptr ? camera->GetSceneObject().Position() : rig.Position();
-    const Platform::Vec3 g = target->Position() + component->posOffset;
-    rig.SetPosition(p + (g - p) * Platform::Math::Clamp01(component->followSpeed));
+    const Platform::Vec3 g = target->Position() + follow->posOffset;
+    rig.SetPosition(p + (g - p) * Platform::Math::Clamp01(follow->followSpeed));
 }
 
 } // namespace Tavrilo

@@ -2,6 +2,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/GravityApplierComponent.h"
 
 namespace Tavrilo {
@@ -11,9 +12,7 @@ void GravityApplierSystem::SetupEvents() {
 }
 
 void GravityApplierSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (auto* component = entity.GetComponent<GravityApplierComponent>()) {
-        component->ResetRuntimeData();
-    }
+    Kelbrin::ResetSpawned<GravityApplierComponent>(entity);
 }
 
 void GravityApplierSystem::OnFixedUpdate(float deltaTime) {

@@ -12,6 +12,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/MoveComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 #include "platform/math/MathF.h"
@@ -40,25 +41,29 @@ void MoveSystem::SetupEvents() {
 }
 
 void MoveSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    auto* component = entity.GetComponent<MoveComponent>();
-    if (component == nullptr) {
-        return;
-    }
-    component->ResetRuntimeData();
-    if (AnimationEventBroadcaster* relay = component->animationEvent.Get()) {
-        relay->OnEvent.Add(component, [component](std::string_view eventName) {
-            Platform::ParticleEffect* effect = eventName == "walkVFX_R"   ? component->walkVFX_R.Get()
-                                               : eventName == "walkVFX_L" ? component->walkVFX_L.Get()
-                                                                          : nullptr;
-            if (effect != nullptr) {
-                effect->Play();
-            }
-        });
-    }
-    if (auto* animation = entity.GetComponent<PlayerAnimationComponent>()) {
-        component->OnMoveAnimationHanled.Add(component, [this, animation](float ramp) {
-            gameEvent->OnPlayerAnimationWalk.Raise(*animation, ramp);
-        });
+    if (auto* component = Kelbrin::ResetSpawned<MoveComponent>(entity)) {
+        // The relay sits on another object and may outlive the mover, so it reaches it through a handle.
+        if (AnimationEventBroadcaster* relay = component->animationEvent.Get()) {
+            const Platform::Handle<MoveComponent> mover = component;
+            relay->OnEvent.Add(component, [mover](std::string_view eventName) {
+                const MoveComponent* m = mover.Get();
+                if (m == nullptr) {
+                    return;
+                }
+                Platform::ParticleEffect* effect = eventName == "walkVFX_R"   ? m->walkVFX_R.Get()
+                                                   : eventName == "walkVFX_L" ? m->walkVFX_L.Get()
+                                                                              : nullptr;
+                if (effect != nullptr) {
+                    effect->Play();
+                }
+            });
+        }
+        // The mover holds this callback itself, and the animation is on the same entity: they go together.
+        if (auto* animation = entity.GetComponent<PlayerAnimationComponent>()) {
+            component->OnMoveAnimationHanled.Add(component, [this, animation](float ramp) {
+                gameEvent->OnPlayerAnimationWalk.Raise(*animation, ramp);
+            });
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/player/PlayerAnimationSystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 
 namespace Tavrilo {
@@ -18,9 +19,7 @@ void PlayerAnimationSystem::SetupEvents() {
 }
 
 void PlayerAnimationSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (auto* component = entity.GetComponent<PlayerAnimationComponent>()) {
-        component->ResetRuntimeData();
-    }
+    Kelbrin::ResetSpawned<PlayerAnimationComponent>(entity);
 }
 
 void PlayerAnimationSystem::OnPlayerAnimationWalk(PlayerAnimationComponent& component, float walkRatio) {

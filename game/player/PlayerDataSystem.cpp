@@ -1,7 +1,7 @@
 #include "game/player/PlayerDataSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/PlayerDataComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -16,44 +16,38 @@ void PlayerDataSystem::Load(GameData& gameData) {
 }
 
 void PlayerDataSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    auto* data = entity.GetComponent<PlayerDataComponent>();
-    if (data == nullptr) {
-        return;
-    }
-    component = data;
-    component->ResetRuntimeData();
-    if (saveData != nullptr) {
-        component->playTime = static_cast<float>(saveData->PlayTime());
-        component->diedCount = saveData->DiedCount();
+    PlayerDataComponent* data = Kelbrin::TakeFirstSpawned(component, entity);
+    if (data != nullptr && saveData != nullptr) {
+        data->playTime = static_cast<float>(saveData->PlayTime());
+        data->diedCount = saveData->DiedCount();
     }
 }
 
 void PlayerDataSystem::OnUpdate(float deltaTime) {
-    if (component != nullptr) {
-        component->playTime += deltaTime;
+    if (PlayerDataComponent* data = component.Get()) {
+        data->playTime += deltaTime;
     }
 }
 
 void PlayerDataSystem::OnAddPlayerDiedCount() {
-    if (component == nullptr) {
+    PlayerDataComponent* data = component.Get();
+    if (data == nullptr) {
         return;
     }
-    component->diedCount += 1;
+    data->diedCount += 1;
     if (saveData != nullptr) {
-        saveData->SetDiedCount(component->diedCount);
+        saveData->SetDiedCount(data->diedCount);
     }
 }
 
 void PlayerDataSystem::Save(GameData& gameData) {
-    if (component == nullptr) {
+    const PlayerDataComponent* data = component.Get();
+    if (data == nullptr) {
         return;
     }
     GameData::PlayerData& record = gameData.Save().playerData;
-    record.SetPlayTime(static_cast<std::int32_t>(component->playTime));
-    record.SetDiedCount(component->diedCount);
+    record.SetPlayTime(static_cast<std::int32_t>(data->playTime));
+    record.SetDiedCount(data->diedCount);
 }
 
 } // namespace Tavrilo

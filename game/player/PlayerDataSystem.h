@@ -7,10 +7,10 @@
 #include "framework/ecs/Entity.h"
 #include "framework/systems/AGameSystem.h"
 #include "game/common/GameData.h"
+#include "game/player/PlayerDataComponent.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
-
-class PlayerDataComponent;
 
 class PlayerDataSystem final : public Kelbrin::AGameSystem, public Kelbrin::IUpdateSystem {
     KELBRIN_SYSTEM(PlayerDataSystem)
@@ -18,7 +18,7 @@ class PlayerDataSystem final : public Kelbrin::AGameSystem, public Kelbrin::IUpd
 public:
     // The document's playerData record, from Load.
     GameData::PlayerData* saveData = nullptr;
-    PlayerDataComponent* component = nullptr;
+    Platform::Handle<PlayerDataComponent> component;
 
     void SetupEvents() override;
     void Load(GameData& gameData) override;
@@ -28,7 +28,7 @@ public:
 private:
     void OnSpawnedEntity(Kelbrin::Entity& entity);
     void OnAddPlayerDiedCount();
-    PlayerDataComponent* GetPlayerData() { return component; }
+    PlayerDataComponent* GetPlayerData() { return component.Get(); }
 };
 
 } // namespace Tavrilo

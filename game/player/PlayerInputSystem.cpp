@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/MoveComponent.h"
-#include "game/player/PlayerInputComponent.h"
 #include "game/swing/SwingComponent.h"
 #include "platform/math/MathF.h"
 
@@ -25,57 +25,53 @@ Platform::Vec2 PlayerInputSystem::RotateVector(Platform::Vec2 vector, float angl
 }
 
 void PlayerInputSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
+    if (PlayerInputComponent* input = Kelbrin::TakeFirstSpawned(component, entity)) {
+        input->moveComponent = entity.GetComponent<MoveComponent>();
+        input->swingComponent = entity.GetComponent<SwingComponent>();
     }
-    auto* input = entity.GetComponent<PlayerInputComponent>();
-    if (input == nullptr) {
-        return;
-    }
-    component = input;
-    component->ResetRuntimeData();
-    component->moveComponent = entity.GetComponent<MoveComponent>();
-    component->swingComponent = entity.GetComponent<SwingComponent>();
 }
 
 void PlayerInputSystem::OnVirtualPadShowed() {
-    if (component == nullptr) {
+    PlayerInputComponent* input = component.Get();
+    if (input == nullptr) {
         return;
     }
-    component->isInputting = true;
-    if (component->moveComponent != nullptr) {
-        gameEvent->OnStartMoving.Raise(*component->moveComponent);
+    input->isInputting = true;
+    if (input->moveComponent != nullptr) {
+        gameEvent->OnStartMoving.Raise(*input->moveComponent);
     }
-    if (component->swingComponent != nullptr) {
-        gameEvent->OnStartSwinging.Raise(*component->swingComponent);
+    if (input->swingComponent != nullptr) {
+        gameEvent->OnStartSwinging.Raise(*input->swingComponent);
     }
-    component->OnStarted.Invoke();
+    input->OnStarted.Invoke();
 }
 
 void PlayerInputSystem::OnVirtualPadPos(Platform::Vec2 direction) {
-    if (component == nullptr) {
+    const PlayerInputComponent* input = component.Get();
+    if (input == nullptr) {
         return;
     }
-    if (component->moveComponent != nullptr) {
-        gameEvent->OnMove.Raise(*component->moveComponent, RotateVector(direction, component->cameraAngle));
+    if (input->moveComponent != nullptr) {
+        gameEvent->OnMove.Raise(*input->moveComponent, RotateVector(direction, input->cameraAngle));
     }
-    if (component->swingComponent != nullptr) {
-        gameEvent->OnStartSwinging.Raise(*component->swingComponent);
+    if (input->swingComponent != nullptr) {
+        gameEvent->OnStartSwinging.Raise(*input->swingComponent);
     }
 }
 
 void PlayerInputSystem::OnVirtualPadHidden() {
-    if (component == nullptr) {
+    PlayerInputComponent* input = component.Get();
+    if (input == nullptr) {
         return;
     }
-    component->isInputting = false;
-    if (component->moveComponent != nullptr) {
-        gameEvent->OnStopMoving.Raise(*component->moveComponent);
+    input->isInputting = false;
+    if (input->moveComponent != nullptr) {
+        gameEvent->OnStopMoving.Raise(*input->moveComponent);
     }
-    if (component->swingComponent != nullptr) {
-        gameEvent->OnStopSwinging.Raise(*component->swingComponent);
+    if (input->swingComponent != nullptr) {
+        gameEvent->OnStopSwinging.Raise(*input->swingComponent);
     }
-    component->OnStopped.Invoke();
+    input->OnStopped.Invoke();
 }
 
 } // namespace Tavrilo

@@ -26,7 +26,8 @@ public:
     Platform::AssetRef<PlayerSkin> targetSkin;
 
     // Runtime
-    PlayerSkinComponent* currentSkinComponent = nullptr;
+    // The skin component of the model in place; it lives on that model, which a swap destroys.
+    Platform::Handle<PlayerSkinComponent> currentSkinComponent;
 
     template <class V> void Visit(V& v) {
         v("modelParent", modelParent);

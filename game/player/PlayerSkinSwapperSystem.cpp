@@ -1,6 +1,7 @@
 #include "game/player/PlayerSkinSwapperSystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/combat/CloseAttackComponent.h"
 #include "game/combat/CloseAttackWeaponSwapperComponent.h"
 #include "game/player/MoveComponent.h"
@@ -20,9 +21,7 @@ void PlayerSkinSwapperSystem::SetupEvents() {
 }
 
 void PlayerSkinSwapperSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (auto* component = entity.GetComponent<PlayerSkinSwapperComponent>()) {
-        component->ResetRuntimeData();
-    }
+    Kelbrin::ResetSpawned<PlayerSkinSwapperComponent>(entity);
 }
 
 void PlayerSkinSwapperSystem::OnSwapPlayerSkin(PlayerSkinSwapperComponent& component, PlayerSkin& skin) {

@@ -1,6 +1,7 @@
 #include "game/player/PlayerSkinSystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/PlayerSkinComponent.h"
 
 namespace Tavrilo {
@@ -10,9 +11,7 @@ void PlayerSkinSystem::SetupEvents() {
 }
 
 void PlayerSkinSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (auto* component = entity.GetComponent<PlayerSkinComponent>()) {
-        component->ResetRuntimeData();
-    }
+    Kelbrin::ResetSpawned<PlayerSkinComponent>(entity);
 }
 
 } // namespace Tavrilo

@@ -1,7 +1,7 @@
 #include "game/player/PlayerSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/PlayerComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -11,13 +11,7 @@ void PlayerSystem::SetupEvents() {
 }
 
 void PlayerSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    if (auto* player = entity.GetComponent<PlayerComponent>()) {
-        component = player;
-        component->ResetRuntimeData();
-    }
+    Kelbrin::TakeFirstSpawned(component, entity);
 }
 
 } // namespace Tavrilo

@@ -1,7 +1,7 @@
 #include "game/player/PlayerTutorialSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/PlayerTutorialComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -16,42 +16,36 @@ void PlayerTutorialSystem::Load(GameData& gameData) {
 }
 
 void PlayerTutorialSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    auto* tutorial = entity.GetComponent<PlayerTutorialComponent>();
-    if (tutorial == nullptr) {
-        return;
-    }
-    component = tutorial;
-    component->ResetRuntimeData();
-    if (saveData != nullptr) {
-        component->hasSwipedToMove = saveData->HasSwipedToMove();
+    PlayerTutorialComponent* tutorial = Kelbrin::TakeFirstSpawned(component, entity);
+    if (tutorial != nullptr && saveData != nullptr) {
+        tutorial->hasSwipedToMove = saveData->HasSwipedToMove();
     }
 }
 
 void PlayerTutorialSystem::StartGame() {
-    if (component == nullptr) {
+    const PlayerTutorialComponent* tutorial = component.Get();
+    if (tutorial == nullptr) {
         return;
     }
-    if (SwipeToMoveCanvas* hint = component->swipeToMoveCanvas.Get()) {
-        hint->GetSceneObject().SetActive(!component->hasSwipedToMove);
+    if (SwipeToMoveCanvas* hint = tutorial->swipeToMoveCanvas.Get()) {
+        hint->GetSceneObject().SetActive(!tutorial->hasSwipedToMove);
     }
 }
 
 void PlayerTutorialSystem::OnTutorial_SetHasSwipedToMove() {
-    if (component == nullptr || component->hasSwipedToMove) {
+    PlayerTutorialComponent* tutorial = component.Get();
+    if (tutorial == nullptr || tutorial->hasSwipedToMove) {
         return;
     }
-    component->hasSwipedToMove = true;
-    if (SwipeToMoveCanvas* hint = component->swipeToMoveCanvas.Get()) {
+    tutorial->hasSwipedToMove = true;
+    if (SwipeToMoveCanvas* hint = tutorial->swipeToMoveCanvas.Get()) {
         hint->HideUI();
     }
 }
 
 void PlayerTutorialSystem::Save(GameData& gameData) {
-    if (component != nullptr) {
-        gameData.Save().tutorialData.SetHasSwipedToMove(component->hasSwipedToMove);
+    if (const PlayerTutorialComponent* tutorial = component.Get()) {
+        gameData.Save().tutorialData.SetHasSwipedToMove(tutorial->hasSwipedToMove);
     }
 }
 

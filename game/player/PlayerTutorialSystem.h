@@ -7,10 +7,10 @@
 #include "framework/ecs/Entity.h"
 #include "framework/systems/AGameSystem.h"
 #include "game/common/GameData.h"
+#include "game/player/PlayerTutorialComponent.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
-
-class PlayerTutorialComponent;
 
 class PlayerTutorialSystem final : public Kelbrin::AGameSystem {
     KELBRIN_SYSTEM(PlayerTutorialSystem)
@@ -18,7 +18,7 @@ class PlayerTutorialSystem final : public Kelbrin::AGameSystem {
 public:
     // The document's tutorialData record, from Load.
     GameData::TutorialData* saveData = nullptr;
-    PlayerTutorialComponent* component = nullptr;
+    Platform::Handle<PlayerTutorialComponent> component;
 
     void SetupEvents() override;
     void Load(GameData& gameData) override;

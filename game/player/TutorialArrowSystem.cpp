@@ -1,7 +1,7 @@
 #include "game/player/TutorialArrowSystem.h"
 
 #include "framework/event/GameEvent.h"
-#include "game/player/TutorialArrowComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -12,29 +12,25 @@ void TutorialArrowSystem::SetupEvents() {
 }
 
 void TutorialArrowSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    if (auto* holder = entity.GetComponent<TutorialArrowComponent>()) {
-        component = holder;
-        component->ResetRuntimeData();
-    }
+    Kelbrin::TakeFirstSpawned(component, entity);
 }
 
 void TutorialArrowSystem::OnSpawnTutorialArrow(Platform::SceneObject& origin, Platform::SceneObject& target) {
-    if (component == nullptr) {
+    const TutorialArrowComponent* holder = component.Get();
+    if (holder == nullptr) {
         return;
     }
-    if (TutorialArrow* arrow = component->arrow.Get()) {
+    if (TutorialArrow* arrow = holder->arrow.Get()) {
         arrow->StartAiming(origin, target);
     }
 }
 
 void TutorialArrowSystem::OnRemoveTutorialArrow() {
-    if (component == nullptr) {
+    const TutorialArrowComponent* holder = component.Get();
+    if (holder == nullptr) {
         return;
     }
-    if (TutorialArrow* arrow = component->arrow.Get()) {
+    if (TutorialArrow* arrow = holder->arrow.Get()) {
         arrow->StopAiming();
     }
 }

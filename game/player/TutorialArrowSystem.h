@@ -1,21 +1,21 @@
 // Points the tutorial arrow from the player at the current quest's target on request and takes it away
-// again. The first arrow holder registered is the arrow's.
+// again. The first arrow holder registered is the arrow's, until it is destroyed.
 // Serves: OnSpawnedEntity, OnSpawnTutorialArrow, OnRemoveTutorialArrow
 // Raises: nothing
 #pragma once
 
 #include "framework/ecs/Entity.h"
 #include "framework/systems/AGameSystem.h"
+#include "game/player/TutorialArrowComponent.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
-
-class TutorialArrowComponent;
 
 class TutorialArrowSystem final : public Kelbrin::AGameSystem {
     KELBRIN_SYSTEM(TutorialArrowSystem)
 
 public:
-    TutorialArrowComponent* component = nullptr;
+    Platform::Handle<TutorialArrowComponent> component;
 
     void SetupEvents() override;
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/event/GameEvent.h"
-#include "game/player/VirtualPadComponent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -15,9 +15,15 @@ constexpr float MIN_DISTANCE = 0.00001f;
 
 using UpdateEvent = Kelbrin::EventInvokerSystem::UpdateEvent;
 
-void SetPanelScale(const VirtualPadComponent& pad, float curveTime) {
-    if (Platform::LayoutRect* panel = pad.panel.Get()) {
-        panel->GetSceneObject().SetLocalScale(Platform::Vec3::One() * pad.showCurve.Evaluate(curveTime));
+// The pad's panel, or null once the pad or its panel is gone.
+Platform::LayoutRect* Panel(const Platform::Handle<VirtualPadComponent>& pad) {
+    const VirtualPadComponent* p = pad.Get();
+    return p != nullptr ? p->panel.Get() : nullptr;
+}
+
+void SetPanelScale(const Platform::Handle<VirtualPadComponent>& pad, float curveTime) {
+    if (Platform::LayoutRect* panel = Panel(pad)) {
+        panel->GetSceneObject().SetLocalScale(Platform::Vec3::One() * pad->showCurve.Evaluate(curveTime));
     }
 }
 
@@ -41,104 +47,101 @@ Platform::Vec2 VirtualPadSystem::PadDirection(Platform::Vec2 pos, Platform::Vec2
 }
 
 void VirtualPadSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    if (auto* pad = entity.GetComponent<VirtualPadComponent>()) {
-        component = pad;
-        component->ResetRuntimeData();
-    }
+    Kelbrin::TakeFirstSpawned(component, entity);
 }
 
 void VirtualPadSystem::OnInputTapPos(Platform::Vec2 pos) {
-    if (component == nullptr) {
+    VirtualPadComponent* pad = component.Get();
+    if (pad == nullptr) {
         return;
     }
-    if (component->isShowing) {
-        Move(pos);
+    if (pad->isShowing) {
+        Move(*pad, pos);
     } else {
-        Show(pos);
+        Show(*pad, pos);
     }
 }
 
 void VirtualPadSystem::OnInputReleaseTap() {
-    if (component != nullptr) {
-        Hide();
+    if (VirtualPadComponent* pad = component.Get()) {
+        Hide(*pad);
     }
 }
 
-void VirtualPadSystem::Show(Platform::Vec2 pos) {
-    Platform::LayoutRect* panel = component->panel.Get();
+void VirtualPadSystem::Show(VirtualPadComponent& pad, Platform::Vec2 pos) {
+    Platform::LayoutRect* panel = pad.panel.Get();
     if (panel != nullptr) {
         panel->GetSceneObject().SetActive(true);
     }
-    component->isShowing = true;
+    pad.isShowing = true;
     if (panel != nullptr) {
         panel->GetSceneObject().SetPosition({pos.x, pos.y, 0.0f});
     }
-    if (Platform::LayoutRect* knob = component->pad.Get()) {
+    if (Platform::LayoutRect* knob = pad.pad.Get()) {
         knob->GetSceneObject().SetLocalPosition(Platform::Vec3::Zero());
     }
-    StartShowAnimation();
+    StartShowAnimation(pad);
     gameEvent->OnVirtualPadShowed.Raise();
 }
 
-void VirtualPadSystem::Move(Platform::Vec2 pos) {
-    Platform::LayoutRect* panel = component->panel.Get();
+void VirtualPadSystem::Move(VirtualPadComponent& pad, Platform::Vec2 pos) {
+    Platform::LayoutRect* panel = pad.panel.Get();
     if (panel == nullptr) {
         return;
     }
     const float r = panel->GetRect().Width() * 0.5f;
     const Platform::Vec3 centre = panel->GetSceneObject().Position();
     const Platform::Vec2 direction = PadDirection(pos, {centre.x, centre.y}, r);
-    if (Platform::LayoutRect* knob = component->pad.Get()) {
+    if (Platform::LayoutRect* knob = pad.pad.Get()) {
         knob->GetSceneObject().SetLocalPosition({direction.x * r, direction.y * r, 0.0f});
     }
     gameEvent->OnVirtualPadPos.Raise(direction);
 }
 
-void VirtualPadSystem::Hide() {
-    component->isShowing = false;
+void VirtualPadSystem::Hide(VirtualPadComponent& pad) {
+    pad.isShowing = false;
     gameEvent->OnVirtualPadHidden.Raise();
-    StartHideAnimation();
+    StartHideAnimation(pad);
 }
 
-void VirtualPadSystem::CancelShowEvent() {
-    if (component->handleShowEvent != nullptr) {
-        gameEvent->OnRemoveInvoke.Raise(component->handleShowEvent);
-        component->handleShowEvent = nullptr;
+void VirtualPadSystem::CancelShowEvent(VirtualPadComponent& pad) {
+    if (pad.handleShowEvent != nullptr) {
+        gameEvent->OnRemoveInvoke.Raise(pad.handleShowEvent);
+        pad.handleShowEvent = nullptr;
     }
 }
 
-void VirtualPadSystem::StartShowAnimation() {
-    CancelShowEvent();
-    VirtualPadComponent* pad = component;
+// The animations outlive the frame that starts them, so they reach the pad through a handle: one still
+// running when the pad is destroyed finds nothing to scale.
+void VirtualPadSystem::StartShowAnimation(VirtualPadComponent& pad) {
+    CancelShowEvent(pad);
+    const Platform::Handle<VirtualPadComponent> held = &pad;
     auto elapsed = std::make_shared<float>(0.0f);
-    component->handleShowEvent = std::make_shared<UpdateEvent>(
-        [pad, elapsed](float deltaTime) {
+    pad.handleShowEvent = std::make_shared<UpdateEvent>(
+        [held, elapsed](float deltaTime) {
             *elapsed += deltaTime;
-            SetPanelScale(*pad, *elapsed / VirtualPadComponent::SHOW_DURATION);
+            SetPanelScale(held, *elapsed / VirtualPadComponent::SHOW_DURATION);
         },
         [elapsed] { return *elapsed < VirtualPadComponent::SHOW_DURATION; });
-    gameEvent->OnUpdateInvoke.Raise(component->handleShowEvent);
+    gameEvent->OnUpdateInvoke.Raise(pad.handleShowEvent);
 }
 
-void VirtualPadSystem::StartHideAnimation() {
-    CancelShowEvent();
-    VirtualPadComponent* pad = component;
+void VirtualPadSystem::StartHideAnimation(VirtualPadComponent& pad) {
+    CancelShowEvent(pad);
+    const Platform::Handle<VirtualPadComponent> held = &pad;
     auto remaining = std::make_shared<float>(VirtualPadComponent::SHOW_DURATION);
-    component->handleShowEvent = std::make_shared<UpdateEvent>(
-        [pad, remaining](float deltaTime) {
+    pad.handleShowEvent = std::make_shared<UpdateEvent>(
+        [held, remaining](float deltaTime) {
             *remaining -= deltaTime;
-            SetPanelScale(*pad, *remaining / VirtualPadComponent::SHOW_DURATION);
+            SetPanelScale(held, *remaining / VirtualPadComponent::SHOW_DURATION);
         },
         [remaining] { return *remaining > 0.0f; },
-        [pad] {
-            if (Platform::LayoutRect* panel = pad->panel.Get()) {
+        [held] {
+            if (Platform::LayoutRect* panel = Panel(held)) {
                 panel->GetSceneObject().SetActive(false);
             }
         });
-    gameEvent->OnUpdateInvoke.Raise(component->handleShowEvent);
+    gameEvent->OnUpdateInvoke.Raise(pad.handleShowEvent);
 }
 
 } // namespace Tavrilo

@@ -1,23 +1,24 @@
 // Draws the virtual pad under the finger: shown at the first position reported while the pointer is
 // down, the knob following the finger within the pad's reach, hidden on release; each with a 0.15 s
-// scale animation on the invoker. The first pad registered is the pad; later ones are ignored.
+// scale animation on the invoker. The first pad registered is the pad; later ones are ignored until it is
+// destroyed.
 // Serves: OnSpawnedEntity, OnInputTapPos, OnInputReleaseTap
 // Raises: OnVirtualPadShowed, OnVirtualPadPos, OnVirtualPadHidden, OnUpdateInvoke, OnRemoveInvoke
 #pragma once
 
 #include "framework/ecs/Entity.h"
 #include "framework/systems/AGameSystem.h"
+#include "game/player/VirtualPadComponent.h"
 #include "platform/math/Vec2.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
-
-class VirtualPadComponent;
 
 class VirtualPadSystem final : public Kelbrin::AGameSystem {
     KELBRIN_SYSTEM(VirtualPadSystem)
 
 public:
-    VirtualPadComponent* component = nullptr;
+    Platform::Handle<VirtualPadComponent> component;
 
     void SetupEvents() override;
 
@@ -31,12 +32,12 @@ private:
     void OnInputTapPos(Platform::Vec2 pos);
     void OnInputReleaseTap();
 
-    void Show(Platform::Vec2 pos);
-    void Move(Platform::Vec2 pos);
-    void Hide();
-    void StartShowAnimation();
-    void StartHideAnimation();
-    void CancelShowEvent();
+    void Show(VirtualPadComponent& pad, Platform::Vec2 pos);
+    void Move(VirtualPadComponent& pad, Platform::Vec2 pos);
+    void Hide(VirtualPadComponent& pad);
+    void StartShowAnimation(VirtualPadComponent& pad);
+    void StartHideAnimation(VirtualPadComponent& pad);
+    void CancelShowEvent(VirtualPadComponent& pad);
 };
 
 } // namespace Tavrilo

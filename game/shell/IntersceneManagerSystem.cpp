@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
 
@@ -13,23 +14,18 @@ void IntersceneManagerSystem::SetupEvents() {
 }
 
 void IntersceneManagerSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    if (component != nullptr) {
-        return;
-    }
-    if (auto* found = entity.GetComponent<IntersceneManagerComponent>()) {
-        found->ResetRuntimeData();
-        component = found;
-    }
+    Kelbrin::TakeFirstSpawned(component, entity);
 }
 
 void IntersceneManagerSystem::OnSetIntersceneRuntimeIsDeadRecently() {
-    if (component != nullptr && component->runtime) {
-        component->runtime->SetIsDeadRecently(true);
+    if (const IntersceneManagerComponent* manager = component.Get(); manager != nullptr && manager->runtime) {
+        manager->runtime->SetIsDeadRecently(true);
     }
 }
 
 void IntersceneManagerSystem::StartGame() {
-    if (component == nullptr || !component->runtime || !component->runtime->IsDeadRecently()) {
+    const IntersceneManagerComponent* manager = component.Get();
+    if (manager == nullptr || !manager->runtime || !manager->runtime->IsDeadRecently()) {
         return;
     }
     gameEvent->OnDelayInvoke.Raise(std::make_shared<Kelbrin::EventInvokerSystem::DelayedEvent>(
@@ -37,9 +33,13 @@ void IntersceneManagerSystem::StartGame() {
 }
 
 void IntersceneManagerSystem::ShowDeadRecentlyMessage() {
-    PopUpParameter_Special parameter = GetPopUpParameter(component->deadRecentlyMessage);
+    const IntersceneManagerComponent* manager = component.Get();
+    if (manager == nullptr) {
+        return;
+    }
+    PopUpParameter_Special parameter = GetPopUpParameter(manager->deadRecentlyMessage);
     gameEvent->OnSpawnPopUpPanel_Message.Raise(parameter);
-    component->runtime->SetIsDeadRecently(false);
+    manager->runtime->SetIsDeadRecently(false);
 }
 
 PopUpParameter_Special

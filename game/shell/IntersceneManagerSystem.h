@@ -1,6 +1,7 @@
 // Shows a message one second after the start of the scene that follows a death of the player, through
 // the inter-scene runtime (which outlives the reload). The flag clears only once the message is shown,
-// so a reload within that second shows it again in the next scene. Keeps the first registered component.
+// so a reload within that second shows it again in the next scene. Keeps the first registered component
+// until it is destroyed.
 // Serves: OnSpawnedEntity, OnSetIntersceneRuntimeIsDeadRecently
 // Raises: OnDelayInvoke, OnSpawnPopUpPanel_Message
 #pragma once
@@ -9,6 +10,7 @@
 #include "framework/systems/AGameSystem.h"
 #include "game/presentation/PopUpParameter.h"
 #include "game/shell/IntersceneManagerComponent.h"
+#include "platform/reflect/Handle.h"
 
 namespace Tavrilo {
 
@@ -24,7 +26,7 @@ public:
 
     static PopUpParameter_Special GetPopUpParameter(const IntersceneManagerComponent::Message& message);
 
-    IntersceneManagerComponent* component = nullptr;
+    Platform::Handle<IntersceneManagerComponent> component;
 
 private:
     void OnSpawnedEntity(Kelbrin::Entity& entity);

@@ -1,6 +1,7 @@
 #include "game/swing/SwingSystem.h"
 
 #include "framework/event/GameEvent.h"
+#include "framework/systems/SpawnedComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 #include "game/swing/GrabbableComponent.h"
 #include "game/swing/SwingGrabComponent.h"
@@ -41,17 +42,15 @@ void SwingSystem::SetupEvents() {
 }
 
 void SwingSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
-    SwingComponent* swing = entity.GetComponent<SwingComponent>();
-    if (swing == nullptr) {
-        return;
-    }
-    ResetSwing(*swing);
-    SetUpSwingModel(*swing);
-    SetUpSwingDestination(*swing);
-    SetUpRopeColliders(*swing);
-    SetRopeEnabled(*swing, false);
-    SetUpSwingArea(*swing);
-    InstallCompanionSteps(*swing);
+    Kelbrin::ResetSpawned<SwingComponent>(entity, [this](SwingComponent& swing) {
+        ResetSwing(swing);
+        SetUpSwingModel(swing);
+        SetUpSwingDestination(swing);
+        SetUpRopeColliders(swing);
+        SetRopeEnabled(swing, false);
+        SetUpSwingArea(swing);
+        InstallCompanionSteps(swing);
+    });
 }
 
 void SwingSystem::OnStartSwinging(SwingComponent& swing) {
