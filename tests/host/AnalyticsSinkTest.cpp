@@ -137,7 +137,7 @@ TEST(AnalyticsRun, WithAKeyTheInstallIsRegisteredAndTheKeyIsWrittenNowhere) {
     std::ofstream(dir.Path() / Tavrilo::Host::ATTRIBUTION_KEY_FILE) << KEY << "\n";
     TavriloTest::TestHost host({.dataDir = dir.Path()});
     ASSERT_TRUE(host.IsOpen());
-    Platform::LogRecorder logged(host->log());
+    auto logged = std::make_unique<Platform::LogRecorder>(host->log());
     host->StartGame();
     host.Frames(3);
     const std::filesystem::path calls = dir.Path() / Tavrilo::Host::LocalAttribution::FILE_NAME;
@@ -158,13 +158,17 @@ TEST(AnalyticsRun, WithAKeyTheInstallIsRegisteredAndTheKeyIsWrittenNowhere) {
     host.Bus().OnReloadGame.Raise();
     host.Frames(3);
     host->log().Error("an error after the reload");
+    // The recorder goes before the log it listens to.
+    const std::vector<Platform::LogRecorder::Entry> messages = logged->entries;
+    logged.reset();
     host.Close();
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         if (entry.path().filename() != Tavrilo::Host::ATTRIBUTION_KEY_FILE) {
             EXPECT_THAT(Contents(entry.path()), Not(HasSubstr(KEY))) << entry.path();
         }
     }
-    for (const Platform::LogRecorder::Entry& e : logged.entries) {
+    ASSERT_FALSE(messages.empty());
+    for (const Platform::LogRecorder::Entry& e : messages) {
         EXPECT_THAT(e.message, Not(HasSubstr(KEY)));
     }
 }
