@@ -20,6 +20,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/VertexAnimation.h"
 
 namespace Platform {
 
@@ -222,6 +223,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
     AssetTypeRegistry::Register<AudioClip>();
+    AssetTypeRegistry::Register<VertexAnimation>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

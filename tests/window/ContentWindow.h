@@ -1,9 +1,10 @@
-// The game on the repository's content in a hidden window, and desktop mouse events pushed into SDL's
-// queue as the window system sends them (window points, y down).
+// The game on the repository's content in a hidden window (and a fixture around it), and desktop mouse
+// events pushed into SDL's queue as the window system sends them (window points, y down).
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,6 +26,27 @@ inline Tavrilo::App::WindowedGame::OpenResult OpenContentWindow(const TempDir& d
     options.echoLog = false;
     return Tavrilo::App::WindowedGame::Open(std::move(options));
 }
+
+// A test on the game in a hidden window: skipped when no window can be opened; the game's scenes end
+// with the test.
+struct ContentWindowTest : ::testing::Test {
+    void SetUp() override {
+        Tavrilo::App::WindowedGame::OpenResult opened = OpenContentWindow(dir);
+        if (opened.noDisplay) {
+            GTEST_SKIP() << "no window can be opened here";
+        }
+        ASSERT_TRUE(opened.game) << opened.error;
+        game = std::move(opened.game);
+    }
+    void TearDown() override {
+        if (game) {
+            game->Finish();
+        }
+    }
+
+    TempDir dir;
+    std::unique_ptr<Tavrilo::App::WindowedGame> game;
+};
 
 // A left-button press (SDL_MOUSEBUTTONDOWN) or release (SDL_MOUSEBUTTONUP) at a window point.
 inline void PushLeftButton(Uint32 type, int x, int y) {

@@ -6,30 +6,24 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayoutPass.h"
 
-using Tavrilo::App::WindowedGame;
-
 namespace {
 
 constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-struct DebugConsoleLook : ::testing::Test {
+struct DebugConsoleLook : TavriloTest::ContentWindowTest {
     void SetUp() override {
-        WindowedGame::OpenResult opened = TavriloTest::OpenContentWindow(dir);
-        if (opened.noDisplay) {
-            GTEST_SKIP() << "no window can be opened here";
+        ContentWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
-        ASSERT_TRUE(opened.game) << opened.error;
-        game = std::move(opened.game);
         logged = std::make_unique<Platform::LogRecorder>(game->host().log());
         Frames(2);
         console = game->host().scenes().FindObjectOfType<Tavrilo::DebugInGameUI>();
         ASSERT_NE(console, nullptr);
     }
     void TearDown() override {
-        if (game) {
-            logged.reset();
-            game->Finish();
-        }
+        logged.reset();
+        ContentWindowTest::TearDown();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -86,8 +80,6 @@ struct DebugConsoleLook : ::testing::Test {
         return n;
     }
 
-    TempDir dir;
-    std::unique_ptr<WindowedGame> game;
     std::unique_ptr<Platform::LogRecorder> logged;
     Tavrilo::DebugInGameUI* console = nullptr;
 };
