@@ -25,6 +25,7 @@ struct Words {
     std::string contentDir;
     std::string inputFile;
     std::string summaryJson;
+    std::string profileJson;
     std::string screenshot;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     std::string table;
@@ -113,6 +114,10 @@ void AddRun(CLI::App& app, Words& words) {
     run->add_option("--summary-json", words.summaryJson, "Writes what the run ended with as JSON")
         ->type_name("FILE")
         ->needs(headless);
+    run->add_option("--profile", words.profileJson,
+                    "Writes frame times (median, p99, max) per phase and roster system as JSON")
+        ->type_name("FILE")
+        ->needs(headless);
 }
 
 void AddInspect(CLI::App& app, Words& words) {
@@ -160,6 +165,7 @@ RunOptions RunOptionsOf(const Words& words) {
     options.inputFile = words.inputFile;
     options.traceEvents = words.traceEvents;
     options.summaryJson = words.summaryJson;
+    options.profileJson = words.profileJson;
     options.seed = words.seed;
     return options;
 }

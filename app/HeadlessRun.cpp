@@ -5,6 +5,7 @@
 
 #include "app/CheckContent.h"
 #include "app/RunSummary.h"
+#include "host/FrameProfileJson.h"
 #include "host/GameHost.h"
 #include "host/InputScript.h"
 #include "host/ScriptedPointer.h"
@@ -98,17 +99,30 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         host.runtime().SetHooks(
             {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }});
     }
+    Platform::FrameProfiler profiler;
+    if (!options.profileJson.empty()) {
+        host.services().profiler = &profiler;
+    }
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {
         host.RunFrame(options.frameTime);
     }
+    host.services().profiler = nullptr;
     trace.Stop();
     host.analytics().onEvent = nullptr;
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();
 
+    if (!options.profileJson.empty()) {
+        std::ofstream file(options.profileJson);
+        file << Host::FrameProfileJson(profiler.Summarize()) << '\n';
+        if (!file) {
+            err << "tavrilo: could not write the profile to " << options.profileJson.string() << '\n';
+            return 1;
+        }
+    }
     if (!options.summaryJson.empty()) {
         std::ofstream file(options.summaryJson);
         file << SummaryJson(summary) << '\n';

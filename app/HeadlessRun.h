@@ -1,7 +1,7 @@
 // `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
 // seconds of game time, with an optional input script, a trace of every raised bus field on standard
-// output ("<frame> <field name>") and a JSON summary. The same arguments (the seed among them) give the
-// same trace and summary.
+// output ("<frame> <field name>"), a JSON summary and a JSON frame-time profile. The same arguments (the
+// seed among them) give the same trace and summary.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,8 @@ struct RunOptions {
     std::filesystem::path summaryJson;
     // The seed of the game's random engine; the summary records it.
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    // Where to write the frame-time profile (per frame, phase and system); empty: nothing is timed.
+    std::filesystem::path profileJson;
 };
 
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.

@@ -92,6 +92,7 @@ void GameHost::ApplyPhysicsSettings() {
 
 void GameHost::SetScreen(const Platform::Screen& screen) {
     services_.screen = &screen;
+    services_.poses = &poses_;
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
     services_.ui = ui_.get();
 }

@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/recast/RecastNavigationWorld.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
@@ -77,7 +78,8 @@ public:
     Platform::UiEventSystem& ui() { return *ui_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
-    // Draws to a window's screen from now on: the game, its interface and the pointer use its units.
+    // Draws to a window's screen from now on: the game, its interface and the pointer use its units, and
+    // the frame loop records the physics poses that drawing interpolates between.
     void SetScreen(const Platform::Screen& screen);
     // Plays sound through output (the window's device) instead of recording it; output outlives the host.
     void SetAudio(Platform::AudioOutput& output) { services_.audio = &output; }
@@ -105,6 +107,8 @@ private:
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
     Platform::RecordingAudioOutput recordedAudio_;
+    // Recorded only once a window draws (SetScreen).
+    Platform::PoseInterpolation poses_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     Platform::Services services_;

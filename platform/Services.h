@@ -9,6 +9,8 @@ class Analytics;
 class AnimationWorld;
 class Attribution;
 class AudioOutput;
+class FrameProfiler;
+class PoseInterpolation;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -48,6 +50,11 @@ struct Services {
     // The analytics-events client and the install-attribution service.
     Analytics* analytics = nullptr;
     Attribution* attribution = nullptr;
+    // Times the frame's phases and systems (`run --profile`); null: nothing is timed.
+    FrameProfiler* profiler = nullptr;
+    // The poses physics-driven objects are drawn at between the last two physics steps (windowed runs;
+    // null: nothing is recorded and everything is drawn where it is).
+    PoseInterpolation* poses = nullptr;
 };
 
 } // namespace Platform

@@ -2,6 +2,13 @@
 // raw engine call on the same scene: BulletPhysicsWorld::Step against btDiscreteDynamicsWorld::
 // stepSimulation, RecastNavigationWorld::Update against dtCrowd::update. The bodies are pushed each step
 // (as the movement system pushes the player) so that none of them sleeps.
+//
+// BM_PhysicsWrappedOverRaw is the comparison: the wrapped and the raw scene start from the same state,
+// take the same pushes and run the same steps in one run, a wrapped step and a raw step in turn (so that
+// the machine's load falls on both alike); it reports the microseconds per step of each and their ratio.
+// The wrapper's share (scene-to-engine sync, write-back, pair tracking, trigger and contact dispatch) is
+// the ratio less 1.
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -118,6 +125,37 @@ struct RawScene {
         world.stepSimulation(DT, 0, DT);
     }
 };
+
+void BM_PhysicsWrappedOverRaw(benchmark::State& state) {
+    WrappedScene wrapped;
+    RawScene raw;
+    int step = 0;
+    for (; step < WARM_UP_STEPS; ++step) {
+        wrapped.Step(step);
+        raw.Step(step);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration wrappedTime{};
+    Clock::duration rawTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        wrapped.Step(step);
+        const Clock::time_point middle = Clock::now();
+        raw.Step(step);
+        rawTime += Clock::now() - middle;
+        wrappedTime += middle - start;
+        ++step;
+    }
+    const double steps = static_cast<double>(state.iterations());
+    const double wrappedUs = std::chrono::duration<double, std::micro>(wrappedTime).count() / steps;
+    const double rawUs = std::chrono::duration<double, std::micro>(rawTime).count() / steps;
+    state.counters["wrapped_us"] = wrappedUs;
+    state.counters["raw_us"] = rawUs;
+    state.counters["ratio"] = wrappedUs / rawUs;
+    state.counters["overlaps"] = static_cast<double>(wrapped.world.OverlapCount());
+}
+// A fixed count, so that every run measures the same steps from the same state.
+BENCHMARK(BM_PhysicsWrappedOverRaw)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 void BM_PhysicsStepWrapped(benchmark::State& state) {
     WrappedScene scene;

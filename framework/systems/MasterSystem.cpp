@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "framework/FrameworkConfig.h"
+#include "platform/Services.h"
+#include "platform/time/FrameProfiler.h"
 
 namespace Kelbrin {
 
@@ -23,10 +25,17 @@ template <class T, class F> void ForEachListed(const std::vector<T*>& list, F&& 
     }
 }
 
+// Times one system's update under the system's name when the run is profiled.
+template <class S> Platform::FrameProfiler::Scope TimeSystem(Platform::FrameProfiler* profiler, S* system) {
+    return {profiler, system, Platform::FrameProfiler::Kind::System,
+            [system] { return dynamic_cast<AGameSystem*>(system)->Name(); }};
+}
+
 // Start, then Step while the system is still listed and not Finished, inside the frame.
 template <class T, void (T::*Start)(), bool (T::*Finished)(), void (T::*Step)(float)>
-void RunEachToCompletion(const std::vector<T*>& list, float deltaTime) {
+void RunEachToCompletion(const std::vector<T*>& list, float deltaTime, Platform::FrameProfiler* profiler) {
     ForEachListed(list, [&](T& system, std::size_t i) {
+        const auto timed = TimeSystem(profiler, &system);
         (system.*Start)();
         for (int step = 0;
              list[i] != nullptr && !(system.*Finished)() && step < MAX_LONG_UPDATE_STEPS_PER_FRAME; ++step) {
@@ -70,7 +79,7 @@ private:
 
 MasterSystem::MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems, Platform::Services* services)
     : gameEvent_(std::make_unique<GameEvent>()), entityManager_(std::make_unique<EntityManager>(*gameEvent_)),
-      systems_(std::move(_systems)) {
+      systems_(std::move(_systems)), services_(services) {
     for (auto& system : systems_) {
         system->masterSystem = this;
         system->gameEvent = gameEvent_.get();
@@ -119,14 +128,17 @@ void MasterSystem::StartGame() {
 void MasterSystem::OnUpdate(float deltaTime) {
     {
         const Pass frame(*this);
+        Platform::FrameProfiler* profiler = Profiler();
         RunEachToCompletion<IPreUpdateSystem, &IPreUpdateSystem::StartPreUpdate,
                             &IPreUpdateSystem::IsFinishedPreUpdate, &IPreUpdateSystem::OnPreUpdate>(
-            longPreUpdateSystems_, deltaTime);
-        ForEachListed(updateSystems_,
-                      [&](IUpdateSystem& system, std::size_t) { system.OnUpdate(deltaTime); });
+            longPreUpdateSystems_, deltaTime, profiler);
+        ForEachListed(updateSystems_, [&](IUpdateSystem& system, std::size_t) {
+            const auto timed = TimeSystem(profiler, &system);
+            system.OnUpdate(deltaTime);
+        });
         RunEachToCompletion<IPostUpdateSystem, &IPostUpdateSystem::StarPostUpdate,
                             &IPostUpdateSystem::IsFinishedPostUpdate, &IPostUpdateSystem::OnPostUpdate>(
-            longUpdateSystems_, deltaTime);
+            longUpdateSystems_, deltaTime, profiler);
     }
     KELBRIN_ASSERT(gameEvent_->RaiseDepth() == 0,
                    "a bus raise is still open at the end of the frame: the frame ran from inside a handler");
@@ -134,8 +146,11 @@ void MasterSystem::OnUpdate(float deltaTime) {
 
 void MasterSystem::OnFixedUpdate(float deltaTime) {
     const Pass step(*this);
-    ForEachListed(fixedUpdateSystems_,
-                  [&](IFixedUpdateSystem& system, std::size_t) { system.OnFixedUpdate(deltaTime); });
+    Platform::FrameProfiler* profiler = Profiler();
+    ForEachListed(fixedUpdateSystems_, [&](IFixedUpdateSystem& system, std::size_t) {
+        const auto timed = TimeSystem(profiler, &system);
+        system.OnFixedUpdate(deltaTime);
+    });
 }
 
 void MasterSystem::InitializeEntity(const std::vector<EntityComponent*>& entities) {
@@ -197,6 +212,10 @@ void MasterSystem::SettleRemovals() {
     if (gameEvent_->RaiseDepth() == 0) {
         removedSystems_.clear();
     }
+}
+
+Platform::FrameProfiler* MasterSystem::Profiler() const {
+    return services_ != nullptr ? services_->profiler : nullptr;
 }
 
 void MasterSystem::RefreshCounts() {

@@ -16,13 +16,18 @@
 #include "framework/groups/EntityManager.h"
 #include "framework/systems/AGameSystem.h"
 
+namespace Platform {
+class FrameProfiler;
+}
+
 namespace Kelbrin {
 
 class MasterSystem {
 public:
     // Creates the bus, then the entity manager (the first subscriber of the entity events), then wires
     // each system in roster order and calls its SetupEvents before the next one is wired.
-    // Each system also gets the platform services (may be null in framework tests).
+    // Each system also gets the platform services (may be null in framework tests); with a profiler in
+    // them, every system's update is timed under its name.
     explicit MasterSystem(std::vector<std::unique_ptr<AGameSystem>> _systems,
                           Platform::Services* services = nullptr);
     // DestroyAllSystems, then the entity manager's teardown.
@@ -66,6 +71,7 @@ private:
     // Drops the nulls that removals left in the lists and deletes the removed systems when nothing runs.
     void SettleRemovals();
     void RefreshCounts();
+    Platform::FrameProfiler* Profiler() const;
 
     std::unique_ptr<GameEvent> gameEvent_;
     std::unique_ptr<EntityManager> entityManager_;
@@ -77,6 +83,7 @@ private:
     // Removed systems not yet deleted: one of them may still be running.
     std::vector<std::unique_ptr<AGameSystem>> removedSystems_;
     std::int32_t passDepth_ = 0;
+    Platform::Services* services_;
 };
 
 // A stand-alone driver of a master system; with none assigned it does nothing. The game manager drives

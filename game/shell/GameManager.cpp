@@ -19,6 +19,7 @@
 #include "game/shell/Singleton.h"
 #include "platform/Services.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/FrameProfiler.h"
 #include "platform/time/RoutineScheduler.h"
 #include "util/Assert.h"
 
@@ -124,6 +125,7 @@ void GameManager::SaveGameData() {
     if (masterSystem_ == nullptr) {
         return;
     }
+    const Platform::FrameProfiler::Scope timed(Services().profiler, "save");
     autoSaveCooldown = AUTO_SAVE_EVERY;
     masterSystem_->Save(*gameData);
     Singleton& document = **singleton;

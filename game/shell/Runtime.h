@@ -3,12 +3,14 @@
 //   2. scene loads and reloads requested last frame complete; new behaviours get Start;
 //   3. application focus changes and pointer input callbacks;
 //   4. zero or more fixed physics steps: FixedUpdate of behaviours (the game manager runs the fixed-step
-//      systems), then the physics step with its trigger and contact callbacks;
+//      systems), then the physics step with its trigger and contact callbacks, then (windowed runs) the
+//      poses drawing interpolates between are recorded;
 //   5. Update of behaviours (the game manager runs the master system, then the autosave countdown);
 //   6. frame routines resume;
 //   7. navigation agents advance, then animation controllers evaluate and deliver their named events;
 //   8. objects destroyed this frame go; particles and trails advance.
 // A windowed run draws the frame after RunFrame returns.
+// With a profiler in the services each of these phases is timed (FrameProfiler).
 #pragma once
 
 #include <cstdint>

@@ -6,10 +6,9 @@
 namespace Platform {
 
 void AnimationWorld::Update(const SceneManager& scenes, float deltaTime) {
-    // Destruction is deferred to the end of the frame, so the controllers found stay alive meanwhile.
-    for (AnimationController* controller : scenes.FindObjectsOfType<AnimationController>()) {
-        controller->Evaluate(deltaTime, sink_);
-    }
+    // Destruction is deferred to the end of the frame, so every controller visited stays alive meanwhile.
+    scenes.ForEachEnabled<AnimationController>(
+        [this, deltaTime](AnimationController& controller) { controller.Evaluate(deltaTime, sink_); });
 }
 
 } // namespace Platform

@@ -1,8 +1,9 @@
 // Runs the animation controllers of the loaded scenes. The frame loop calls Update once per frame with
 // the scaled frame time, after the behaviour updates, frame routines and navigation agents, so that a
 // controller's pose overrides script writes of the same frame and its events come from the animation
-// update. Controllers are evaluated in scene and tree order; one switched off by an earlier controller's
-// event is skipped, and one created during the update waits for the next.
+// update. Controllers are evaluated in the order they were switched on (the scene's list of them, no scene
+// walk); one switched off by an earlier controller's event is skipped, and one created during the update
+// waits for the next.
 #pragma once
 
 namespace Platform {

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/bullet/BulletRest.h"
 #include "platform/bullet/BulletShapeFactory.h"
 #include "platform/physics/Collider.h"
 
@@ -29,14 +31,18 @@ struct BulletCollider {
     BulletBody* body = nullptr;
     bool isTrigger = false;
     int layer = 0;
-    // Set for own objects only.
-    std::unique_ptr<btCollisionObject> object;
+    // Set for own objects only; held in the record, so that records built together keep their engine
+    // objects together.
+    std::optional<btCollisionObject> object;
     std::unique_ptr<BuiltShape> shape;
     // As last built, and the pose of the shape in its body's frame.
     ColliderGeometry geometry;
     btTransform localInBody = btTransform::getIdentity();
     std::uint64_t syncedPose = 0;
     std::uint64_t syncedShape = 0;
+    // The record's place in the world's list of colliders.
+    std::uint32_t slot = 0;
+    RestState rest;
 
     bool IsBodyPart() const { return body != nullptr && !isTrigger; }
 };

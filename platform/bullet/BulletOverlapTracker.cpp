@@ -1,7 +1,8 @@
 // Each step: collect the pairs that overlap now (one per collider pair), sorted by key; walk them
-// against last step's sorted pairs to find exits and enters; remember the new set; then deliver, exits
-// first. Contact data is copied out before any callback runs, since callbacks may remove colliders and
-// with them their manifolds.
+// against last step's sorted pairs to find exits and enters; remember the new set (a pair that goes on
+// keeps its entry, so only an entering pair reads its colliders' handles); then deliver, exits first.
+// Contact data is copied out before any callback runs, since callbacks may remove colliders and with
+// them their manifolds.
 #include "platform/bullet/BulletOverlapTracker.h"
 
 #include <algorithm>
@@ -39,27 +40,41 @@ Vec3 BodyVelocity(const Collider& c) {
 
 } // namespace
 
-void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
-    ReadPairs(dispatcher);
-    BuildEvents();
-    pairs_.swap(current_);
+void BulletOverlapTracker::BeginStep(btDispatcher& dispatcher) {
+    std::sort(touched_.begin(), touched_.end());
+    const auto untouched = [this](const btCollisionObject* o) {
+        return touched_.empty() || !std::binary_search(touched_.begin(), touched_.end(), o);
+    };
+    const auto resting = [&untouched](const btCollisionObject* a, const btCollisionObject* b) {
+        return !a->isActive() && !b->isActive() && untouched(a) && untouched(b);
+    };
     for (Pair& p : pairs_) {
-        p.manifold = nullptr;
+        p.frozen = resting(p.body0, p.body1);
     }
-    for (const Event& e : events_) {
-        Deliver(e);
-    }
-    events_.clear();
-}
-
-void BulletOverlapTracker::ForgetTriggerPoints(btDispatcher& dispatcher) {
+    atStart_.resize(static_cast<std::size_t>(dispatcher.getNumManifolds()));
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if ((!m->getBody0()->hasContactResponse() || !m->getBody1()->hasContactResponse()) &&
+        const btCollisionObject* body0 = m->getBody0();
+        const btCollisionObject* body1 = m->getBody1();
+        const bool frozen = resting(body0, body1);
+        atStart_[static_cast<std::size_t>(i)] = {m, body0, body1, frozen};
+        // Triggers never sleep, so a frozen manifold has none.
+        if (!frozen && (!body0->hasContactResponse() || !body1->hasContactResponse()) &&
             HasPenetratingPoint(*m)) {
             m->clearManifold();
         }
     }
+    touched_.clear();
+}
+
+void BulletOverlapTracker::Update(btDispatcher& dispatcher) {
+    ReadPairs(dispatcher);
+    BuildEvents();
+    pairs_.swap(next_);
+    for (const Event& e : events_) {
+        Deliver(e);
+    }
+    events_.clear();
 }
 
 void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
@@ -71,11 +86,21 @@ void BulletOverlapTracker::DropPairsOf(std::uint32_t serial) {
                  pairs_.end());
 }
 
+bool BulletOverlapTracker::IsFrozen(int index, const btPersistentManifold& manifold) const {
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= atStart_.size()) {
+        return false;
+    }
+    const ManifoldAtStart& start = atStart_[i];
+    return start.frozen && start.manifold == &manifold && start.body0 == manifold.getBody0() &&
+           start.body1 == manifold.getBody1();
+}
+
 void BulletOverlapTracker::ReadPairs(btDispatcher& dispatcher) {
-    current_.clear();
+    seen_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) {
+        if (m->getNumContacts() == 0 || IsFrozen(i, *m)) {
             continue;
         }
         const btManifoldPoint& first = m->getContactPoint(0);
@@ -89,32 +114,47 @@ void BulletOverlapTracker::ReadPairs(btDispatcher& dispatcher) {
             continue;
         }
         const bool aIsBody0 = c0->serial < c1->serial;
-        BulletCollider* a = aIsBody0 ? c0 : c1;
-        BulletCollider* b = aIsBody0 ? c1 : c0;
-        current_.push_back({PairKey(a->serial, b->serial), a->collider, b->collider, isTrigger, m, aIsBody0});
+        const BulletCollider* a = aIsBody0 ? c0 : c1;
+        const BulletCollider* b = aIsBody0 ? c1 : c0;
+        seen_.push_back(
+            {PairKey(a->serial, b->serial), static_cast<std::uint32_t>(i), a, b, m, isTrigger, aIsBody0});
     }
-    std::stable_sort(current_.begin(), current_.end(),
-                     [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    current_.erase(std::unique(current_.begin(), current_.end(),
-                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                   current_.end());
+    std::sort(seen_.begin(), seen_.end(), [](const Seen& x, const Seen& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    seen_.erase(
+        std::unique(seen_.begin(), seen_.end(), [](const Seen& x, const Seen& y) { return x.key == y.key; }),
+        seen_.end());
 }
 
 void BulletOverlapTracker::BuildEvents() {
     std::vector<Event> enters;
+    next_.clear();
     std::size_t i = 0;
     std::size_t j = 0;
-    while (i < pairs_.size() || j < current_.size()) {
-        if (j == current_.size() || (i < pairs_.size() && pairs_[i].key < current_[j].key)) {
-            events_.push_back({false, pairs_[i++], {}, {}, {}});
+    while (i < pairs_.size() || j < seen_.size()) {
+        if (j == seen_.size() || (i < pairs_.size() && pairs_[i].key < seen_[j].key)) {
+            const Pair& gone = pairs_[i++];
+            if (gone.frozen) {
+                next_.push_back(gone);
+            } else {
+                events_.push_back({false, gone, {}, {}, {}});
+            }
             continue;
         }
-        if (i < pairs_.size() && pairs_[i].key == current_[j].key) {
-            ++i;
-            ++j;
+        if (i < pairs_.size() && pairs_[i].key == seen_[j].key) {
+            // Goes on; remember the manifold it was read from this time.
+            const Seen& s = seen_[j++];
+            next_.push_back(pairs_[i++]);
+            next_.back().manifold = s.manifold;
+            next_.back().body0 = s.manifold->getBody0();
+            next_.back().body1 = s.manifold->getBody1();
             continue;
         }
-        Event e{true, current_[j++], {}, {}, {}};
+        const Seen& s = seen_[j++];
+        next_.push_back({s.key, s.a->collider, s.b->collider, s.isTrigger, s.manifold, s.aIsBody0,
+                         s.manifold->getBody0(), s.manifold->getBody1()});
+        Event e{true, next_.back(), {}, {}, {}};
         const Collider* a = e.pair.a.Get();
         const Collider* b = e.pair.b.Get();
         if (!e.pair.isTrigger && a != nullptr && b != nullptr) {

@@ -50,10 +50,6 @@ template <class Map, class Key> auto FindOrNull(const Map& map, Key key) {
     return it != map.end() ? it->second : nullptr;
 }
 
-template <class T> void EraseOwned(std::vector<std::unique_ptr<T>>& list, const T* item) {
-    list.erase(std::find_if(list.begin(), list.end(), [item](const auto& p) { return p.get() == item; }));
-}
-
 } // namespace
 
 BulletPhysicsWorld::BulletPhysicsWorld(float fixedStep)
@@ -70,13 +66,13 @@ BulletPhysicsWorld::BulletPhysicsWorld(float fixedStep)
 }
 
 BulletPhysicsWorld::~BulletPhysicsWorld() {
-    MORVALT_ASSERT(colliders_.empty() && bodies_.empty(),
+    MORVALT_ASSERT(colliderOf_.empty() && bodies_.empty(),
                    "unload the scenes (or destroy their objects) before the physics world");
 }
 
 void BulletPhysicsWorld::Step(float dt) {
     SyncToEngine();
-    BulletOverlapTracker::ForgetTriggerPoints(*dispatcher_);
+    tracker_.BeginStep(*dispatcher_);
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
     tracker_.Update(*dispatcher_);
@@ -125,8 +121,11 @@ void BulletPhysicsWorld::AddBody(PhysicsBody& body) {
     if (bodyOf_.count(&body) != 0) {
         return;
     }
-    bodies_.push_back(std::make_unique<BulletBody>(body, *world_, fixedStep_));
-    bodyOf_[&body] = bodies_.back().get();
+    bodies_.push_back(bodyPool_.New(body, *world_, tracker_, fixedStep_));
+    BulletBody& added = *bodies_.back();
+    added.serial = nextBodySerial_++;
+    awakeBodies_.push_back(&added);
+    bodyOf_[&body] = &added;
     reattachAll_ = true;
     AttachSubtree(body.GetSceneObject());
 }
@@ -137,6 +136,7 @@ void BulletPhysicsWorld::AttachSubtree(const SceneObject& object) {
     for (int i = 0; i < object.BehaviourCount(); ++i) {
         if (auto* collider = dynamic_cast<Collider*>(&object.BehaviourAt(i))) {
             if (BulletCollider* record = FindOrNull(colliderOf_, collider)) {
+                Wake(*record);
                 record->needsAttach = true;
                 SyncCollider(*record);
             }
@@ -153,14 +153,19 @@ void BulletPhysicsWorld::RemoveBody(PhysicsBody& body) {
         return;
     }
     for (const auto& collider : colliders_) {
-        if (collider->body == record) {
+        if (collider != nullptr && collider->body == record) {
+            Wake(*collider);
             TakeOutOfWorld(*collider);
             collider->body = nullptr;
             collider->needsAttach = true;
         }
     }
+    record->rest.Wake();
+    std::erase(awakeBodies_, record);
+    std::erase(wokenBodies_, record);
     bodyOf_.erase(&body);
-    EraseOwned(bodies_, record);
+    std::erase(bodies_, record);
+    bodyPool_.Delete(record);
     reattachAll_ = true;
 }
 
@@ -168,12 +173,15 @@ void BulletPhysicsWorld::AddCollider(Collider& collider) {
     if (colliderOf_.count(&collider) != 0) {
         return;
     }
-    auto record = std::make_unique<BulletCollider>();
-    record->collider = &collider;
-    record->serial = nextSerial_++;
-    colliderOf_[&collider] = record.get();
-    colliders_.push_back(std::move(record));
-    SyncCollider(*colliders_.back());
+    BulletCollider& added = *colliderPool_.New();
+    added.collider = &collider;
+    added.serial = nextSerial_++;
+    colliderOf_[&collider] = &added;
+    AppendCollider(added);
+    SyncCollider(added);
+    if (added.body != nullptr) {
+        WakeBody(*added.body);
+    }
 }
 
 void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
@@ -183,13 +191,23 @@ void BulletPhysicsWorld::RemoveCollider(Collider& collider) {
     }
     TakeOutOfWorld(*record);
     colliderOf_.erase(&collider);
-    EraseOwned(colliders_, record);
+    DropCollider(*record);
 }
 
 void BulletPhysicsWorld::ColliderEnabledChanged(Collider& collider) {
     BulletCollider* record = FindOrNull(colliderOf_, &collider);
-    if (record != nullptr && !collider.enabled) {
+    if (record == nullptr) {
+        return;
+    }
+    Wake(*record);
+    if (!collider.enabled) {
         TakeOutOfWorld(*record);
+    }
+}
+
+void BulletPhysicsWorld::ColliderShapeChanged(Collider& collider) {
+    if (BulletCollider* record = FindOrNull(colliderOf_, &collider)) {
+        Wake(*record);
     }
 }
 

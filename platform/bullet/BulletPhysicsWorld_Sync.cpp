@@ -1,6 +1,7 @@
 // Scene -> engine before a step and engine -> scene after it. A collider is rebuilt when its shape or
 // world scale changed, moved when only its pose did, and looked up against the bodies again when bodies
-// came or went or its object moved (a move may come with a new parent).
+// came or went or its object moved (a move may come with a new parent); a part of a body that only moved
+// with its body is left as it is.
 #include <cmath>
 
 #include "platform/bullet/BulletConvert.h"
@@ -27,28 +28,27 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
 } // namespace
 
 void BulletPhysicsWorld::SyncToEngine() {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        BulletCollider& record = *colliders_[i];
-        record.needsAttach = record.needsAttach || reattachAll_;
-        SyncCollider(record);
-    }
+    SyncAwakeColliders();
     reattachAll_ = false;
-    for (const auto& body : bodies_) {
-        body->RebuildShapeIfDirty();
-        if (body->Body().GetSceneObject().PoseVersion() != body->syncedPose) {
-            body->TeleportToObject();
-        }
-    }
+    SyncAwakeBodies();
 }
 
-void BulletPhysicsWorld::SyncCollider(BulletCollider& record) {
+bool BulletPhysicsWorld::SyncCollider(BulletCollider& record) {
     Collider& collider = *record.collider;
     if (!collider.enabled) {
         TakeOutOfWorld(record);
-        return;
+        return false;
     }
     const SceneObject& object = collider.GetSceneObject();
-    const bool poseChanged = object.PoseVersion() != record.syncedPose;
+    const std::uint64_t poseVersion = object.PoseVersion();
+    const bool poseChanged = poseVersion != record.syncedPose;
+    // A part that only moved with its body (the body's write-back or teleport is the last pose change of
+    // its object and of everything above it) keeps its place in the body: nothing to look up or rebuild.
+    if (poseChanged && !record.needsAttach && record.inWorld && record.IsBodyPart() &&
+        poseVersion == record.body->syncedPose && collider.ShapeVersion() == record.syncedShape) {
+        record.syncedPose = poseVersion;
+        return false;
+    }
     if (record.needsAttach || poseChanged) {
         record.needsAttach = false;
         BulletBody* body = FindBodyFor(collider);
@@ -59,13 +59,13 @@ void BulletPhysicsWorld::SyncCollider(BulletCollider& record) {
     }
     const bool shapeChanged = collider.ShapeVersion() != record.syncedShape;
     if (record.inWorld && !poseChanged && !shapeChanged) {
-        return;
+        return true;
     }
     if (record.inWorld && collider.IsTrigger() != record.isTrigger) {
         TakeOutOfWorld(record);
     }
     const ColliderGeometry geometry = collider.WorldGeometry();
-    record.syncedPose = object.PoseVersion();
+    record.syncedPose = poseVersion;
     record.syncedShape = collider.ShapeVersion();
     if (record.inWorld && geometry.SameShape(record.geometry)) {
         record.geometry = geometry;
@@ -74,7 +74,7 @@ void BulletPhysicsWorld::SyncCollider(BulletCollider& record) {
         } else {
             PlaceOwnObject(record);
         }
-        return;
+        return false;
     }
     // New to the world, or a new shape: build it and put it in (or swap it in place).
     const bool wasInWorld = record.inWorld;
@@ -94,12 +94,14 @@ void BulletPhysicsWorld::SyncCollider(BulletCollider& record) {
         record.body->RebuildShapeIfDirty();
     } else if (wasInWorld) {
         record.object->setCollisionShape(record.shape->shape.get());
+        tracker_.Touched(*record.object);
         broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(record.object->getBroadphaseHandle(),
                                                                     dispatcher_.get());
         PlaceOwnObject(record);
     } else {
         BuildOwnObject(record);
     }
+    return false;
 }
 
 BulletBody* BulletPhysicsWorld::FindBodyFor(const Collider& collider) const {
@@ -115,8 +117,7 @@ BulletBody* BulletPhysicsWorld::FindBodyFor(const Collider& collider) const {
 }
 
 void BulletPhysicsWorld::BuildOwnObject(BulletCollider& record) {
-    record.object = std::make_unique<btCollisionObject>();
-    btCollisionObject& object = *record.object;
+    btCollisionObject& object = record.object.emplace();
     object.setCollisionShape(record.shape->shape.get());
     object.setUserPointer(&record);
     object.setUserIndex(USER_COLLIDER);
@@ -135,7 +136,8 @@ void BulletPhysicsWorld::BuildOwnObject(BulletCollider& record) {
 
 void BulletPhysicsWorld::PlaceOwnObject(BulletCollider& record) {
     record.object->setWorldTransform(ToBt(record.geometry.position, record.geometry.rotation));
-    world_->updateSingleAabb(record.object.get());
+    world_->updateSingleAabb(&*record.object);
+    tracker_.Touched(*record.object);
 }
 
 void BulletPhysicsWorld::UpdateLocalInBody(BulletCollider& record) {
@@ -153,8 +155,8 @@ void BulletPhysicsWorld::TakeOutOfWorld(BulletCollider& record) {
     }
     record.inWorld = false;
     tracker_.DropPairsOf(record.serial);
-    if (record.object != nullptr) {
-        world_->removeCollisionObject(record.object.get());
+    if (record.object.has_value()) {
+        world_->removeCollisionObject(&*record.object);
         record.object.reset();
     } else if (record.body != nullptr) {
         record.body->RemoveSolid(record);

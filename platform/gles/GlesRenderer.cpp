@@ -8,6 +8,7 @@
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 
@@ -20,19 +21,14 @@ constexpr float OPAQUE_ALPHA = 0.999f;
 constexpr float FOCUS_DISTANCE = 20.0f;
 constexpr float SHADOW_TEXEL = 1.0f / 2048.0f;
 
-// Where the camera looks at the ground plane y = 0.
-Vec3 GroundFocus(const Camera& camera) {
-    const SceneObject& o = camera.GetSceneObject();
-    const Vec3 forward = o.Forward();
+// Where the eye looks at the ground plane y = 0.
+Vec3 GroundFocus(const DrawnPose& eye) {
+    const Vec3 forward = eye.rotation * Vec3::Forward();
     float t = FOCUS_DISTANCE;
     if (forward.y < -0.05f) {
-        t = std::min(-o.Position().y / forward.y, 3.0f * FOCUS_DISTANCE);
+        t = std::min(-eye.position.y / forward.y, 3.0f * FOCUS_DISTANCE);
     }
-    return o.Position() + forward * t;
-}
-
-Mat4 WorldMatrix(const SceneObject& o) {
-    return Mat4::TRS(o.Position(), o.Rotation(), o.LossyScale());
+    return eye.position + forward * t;
 }
 
 } // namespace
@@ -46,14 +42,20 @@ GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
 
 GlesRenderer::~GlesRenderer() = default;
 
-void GlesRenderer::SetLight(const SceneManager& scenes, const Camera& camera,
+Mat4 GlesRenderer::WorldMatrix(const SceneObject& o) const {
+    const DrawnPose pose = DrawnPoseOf(poses_, o);
+    return Mat4::TRS(pose.position, pose.rotation, o.LossyScale());
+}
+
+void GlesRenderer::SetLight(const SceneManager& scenes, const DrawnPose& eye,
                             const std::vector<DrawItem>& items) {
-    const DirectionalLight* sun = scenes.FindObjectOfType<DirectionalLight>();
+    const DirectionalLight* sun =
+        scenes.FirstEnabled<DirectionalLight>([](const DirectionalLight&) { return true; });
     // Without a light, surfaces are lit from above and a little in front, with no shadows.
     const Vec3 dir = sun != nullptr ? sun->GetSceneObject().Forward() : Vec3{0.3f, -1.0f, 0.5f}.Normalized();
     const bool shadowed = sun != nullptr && sun->shadows && shadows_.IsValid();
     if (shadowed) {
-        shadows_.Begin(dir, GroundFocus(camera));
+        shadows_.Begin(dir, GroundFocus(eye));
         for (const DrawItem& item : items) {
             if (item.renderer->castShadows && item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
                 glBindVertexArray(item.mesh->vao);
@@ -88,28 +90,27 @@ void GlesRenderer::SetLight(const SceneManager& scenes, const Camera& camera,
 }
 
 std::vector<GlesRenderer::DrawItem> GlesRenderer::CollectMeshes(const SceneManager& scenes,
-                                                                const Camera& camera) {
+                                                                const Mat4& view) {
     std::vector<DrawItem> items;
-    const Mat4 view = camera.ViewMatrix();
-    for (const MeshRenderer* r : scenes.FindObjectsOfType<MeshRenderer>()) {
-        const SceneObject& o = r->GetSceneObject();
+    scenes.ForEachEnabled<MeshRenderer>([&](const MeshRenderer& r) {
+        const SceneObject& o = r.GetSceneObject();
         const MeshFilter* filter = o.GetBehaviour<MeshFilter>();
         if (filter == nullptr) {
-            continue;
+            return;
         }
         const GlesMeshCache::GpuMesh* mesh = filter->GetMesh() != nullptr
                                                  ? meshes_.ForMesh(*filter->GetMesh())
                                                  : meshes_.ForShape(filter->shape);
         if (mesh == nullptr) {
-            continue;
+            return;
         }
-        const VertexAnimation* animation = r->GetMaterial().vertexAnimation.Get();
+        const VertexAnimation* animation = r.GetMaterial().vertexAnimation.Get();
         const GLuint texture = animation != nullptr && vat_.IsValid()
                                    ? animations_.TextureFor(*animation, mesh->vertexCount)
                                    : 0;
-        items.push_back(
-            {r, mesh, view.TransformPoint(o.Position()).z, texture != 0 ? animation : nullptr, texture});
-    }
+        items.push_back({&r, mesh, view.TransformPoint(DrawnPoseOf(poses_, o).position).z,
+                         texture != 0 ? animation : nullptr, texture});
+    });
     return items;
 }
 
@@ -147,6 +148,7 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     const Services* services = scenes.GetServices();
     sceneTime_ =
         services != nullptr && services->time != nullptr ? services->time->TimeSinceSceneLoad() : 0.0f;
+    poses_ = services != nullptr ? services->poses : nullptr;
     glViewport(0, 0, screen_->pixelWidth, screen_->pixelHeight);
     Camera* camera = Camera::Main(scenes);
     const Color clear = camera != nullptr ? camera->clearColor : Color::Black();
@@ -155,17 +157,21 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     std::vector<DrawItem> items;
+    DrawnPose eye;
+    Mat4 view;
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
         // The camera's screen points are in screen units, as the pointer and the interface are.
         camera->SetPixelSize(screen_->width, screen_->height);
-        items = CollectMeshes(scenes, *camera);
-        SetLight(scenes, *camera, items);
+        eye = DrawnPoseOf(poses_, camera->GetSceneObject());
+        view = Mat4::View(eye.position, eye.rotation);
+        items = CollectMeshes(scenes, view);
+        SetLight(scenes, eye, items);
     }
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
-        const Mat4 viewProjection = camera->ProjectionMatrix() * camera->ViewMatrix();
+        const Mat4 viewProjection = camera->ProjectionMatrix() * view;
         for (const GlesProgram* program : {&lit_, &vat_}) {
             if (!program->IsValid()) {
                 continue;
@@ -193,7 +199,7 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
             DrawMesh(item);
         }
         glDisable(GL_CULL_FACE);
-        views_->Gather(scenes, *camera);
+        views_->Gather(scenes, eye, poses_);
         views_->Draw(viewProjection);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);

@@ -1,8 +1,9 @@
 // The OpenGL ES 3 renderer. A frame: render the sun's shadow map from the opaque casters; clear to the main
 // camera's colour; draw opaque mesh renderers lit by the first directional light (those whose material has
 // a vertex animation through the vertex-animation program, at the time since the scene was loaded); draw
-// see-through meshes back to front, then the flat views; then the UI canvases through the overlay. Needs a
-// current GLES 3 context for its whole life.
+// see-through meshes back to front, then the flat views; then the UI canvases through the overlay. Objects
+// (the camera too) are drawn at the poses of the services' pose interpolation when the scenes have one,
+// else where they are. Needs a current GLES 3 context for its whole life.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/gles/GlesVertexAnimations.h"
 #include "platform/gles/GlesViewBatch.h"
 #include "platform/render/IRenderer.h"
+#include "platform/render/PoseInterpolation.h"
 #include "platform/render/Screen.h"
 
 namespace Platform {
@@ -46,9 +48,11 @@ private:
     };
 
     // Sets the sun's uniforms and renders its shadow map from the casters among items.
-    void SetLight(const SceneManager& scenes, const Camera& camera, const std::vector<DrawItem>& items);
-    std::vector<DrawItem> CollectMeshes(const SceneManager& scenes, const Camera& camera);
+    void SetLight(const SceneManager& scenes, const DrawnPose& eye, const std::vector<DrawItem>& items);
+    std::vector<DrawItem> CollectMeshes(const SceneManager& scenes, const Mat4& view);
     void DrawMesh(const DrawItem& item);
+    // The object's model matrix at its drawn pose.
+    Mat4 WorldMatrix(const SceneObject& o) const;
 
     const Screen* screen_;
     Log* log_;
@@ -63,6 +67,8 @@ private:
     int drawnMeshes_ = 0;
     // Seconds since the scene was loaded, for this frame's vertex animations.
     float sceneTime_ = 0.0f;
+    // The frame's pose interpolation; null: everything is drawn where it is.
+    const PoseInterpolation* poses_ = nullptr;
 };
 
 } // namespace Platform

@@ -1,6 +1,5 @@
 #include "platform/gles/GlesViewBatch.h"
 
-#include "platform/render/Camera.h"
 #include "platform/render/LineView.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RopeView.h"
@@ -87,50 +86,58 @@ void GlesViewBatch::Ribbon(const std::vector<Vec3>& points, const std::vector<fl
     }
 }
 
-void GlesViewBatch::Gather(const SceneManager& scenes, const Camera& camera) {
+void GlesViewBatch::Gather(const SceneManager& scenes, const DrawnPose& eye, const PoseInterpolation* poses) {
     vertices_.clear();
-    const SceneObject& eye = camera.GetSceneObject();
-    eye_ = eye.Position();
-    right_ = eye.Right();
-    up_ = eye.Up();
-
-    for (const SpriteView* sprite : scenes.FindObjectsOfType<SpriteView>()) {
-        const std::optional<SpriteQuad> q = SpriteGeometry::QuadOf(*sprite);
-        if (!q.has_value()) {
-            continue;
+    eye_ = eye.position;
+    right_ = eye.rotation * Vec3::Right();
+    up_ = eye.rotation * Vec3::Up();
+    // Points of a view that move with its object.
+    const auto drawn = [poses](const Behaviour& view, std::vector<Vec3> points) {
+        for (Vec3& p : points) {
+            p = DrawnPointOf(poses, view.GetSceneObject(), p);
         }
-        const Color c = Tint(sprite->color, sprite->sprite.Get());
-        const Vec3 corners[4]{q->corners[0], q->corners[1], q->corners[2], q->corners[3]};
+        return points;
+    };
+
+    scenes.ForEachEnabled<SpriteView>([this, poses](const SpriteView& sprite) {
+        const std::optional<SpriteQuad> q = SpriteGeometry::QuadOf(sprite);
+        if (!q.has_value()) {
+            return;
+        }
+        const Color c = Tint(sprite.color, sprite.sprite.Get());
+        const SceneObject& o = sprite.GetSceneObject();
+        const Vec3 corners[4]{DrawnPointOf(poses, o, q->corners[0]), DrawnPointOf(poses, o, q->corners[1]),
+                              DrawnPointOf(poses, o, q->corners[2]), DrawnPointOf(poses, o, q->corners[3])};
         const Color colors[4]{c, c, c, c};
         const Vec2 uvs[4]{q->uvs[0], q->uvs[1], q->uvs[2], q->uvs[3]};
-        Quad(corners, colors, uvs, ShapeCode(sprite->sprite.Get()));
-    }
-    for (const LineView* line : scenes.FindObjectsOfType<LineView>()) {
-        const std::vector<Vec3> points = line->WorldPositions();
-        Ribbon(points, std::vector<float>(points.size(), line->width),
-               std::vector<Color>(points.size(), line->color));
-    }
-    for (const RopeView* rope : scenes.FindObjectsOfType<RopeView>()) {
-        const std::vector<Vec3> points = rope->Points();
-        Ribbon(points, std::vector<float>(points.size(), rope->width),
-               std::vector<Color>(points.size(), rope->color));
-    }
-    for (const TrailView* trail : scenes.FindObjectsOfType<TrailView>()) {
+        Quad(corners, colors, uvs, ShapeCode(sprite.sprite.Get()));
+    });
+    scenes.ForEachEnabled<LineView>([&](const LineView& line) {
+        const std::vector<Vec3> points = drawn(line, line.WorldPositions());
+        Ribbon(points, std::vector<float>(points.size(), line.width),
+               std::vector<Color>(points.size(), line.color));
+    });
+    scenes.ForEachEnabled<RopeView>([&](const RopeView& rope) {
+        const std::vector<Vec3> points = drawn(rope, rope.Points());
+        Ribbon(points, std::vector<float>(points.size(), rope.width),
+               std::vector<Color>(points.size(), rope.color));
+    });
+    scenes.ForEachEnabled<TrailView>([this](const TrailView& trail) {
         std::vector<Vec3> points;
         std::vector<float> widths;
         std::vector<Color> colors;
-        for (const TrailView::Point& p : trail->Points()) {
-            const float t = trail->time > 0.0f ? p.age / trail->time : 1.0f;
+        for (const TrailView::Point& p : trail.Points()) {
+            const float t = trail.time > 0.0f ? p.age / trail.time : 1.0f;
             points.push_back(p.position);
-            widths.push_back(trail->width + (trail->endWidth - trail->width) * t);
-            colors.push_back(trail->gradient.Evaluate(t));
+            widths.push_back(trail.width + (trail.endWidth - trail.width) * t);
+            colors.push_back(trail.gradient.Evaluate(t));
         }
         Ribbon(points, widths, colors);
-    }
-    for (const ParticleEffect* effect : scenes.FindObjectsOfType<ParticleEffect>()) {
-        const bool local = effect->simulationSpace == ParticleEffect::SimulationSpace::Local;
-        const SceneObject& o = effect->GetSceneObject();
-        for (const ParticleEffect::Particle& p : effect->Particles()) {
+    });
+    scenes.ForEachEnabled<ParticleEffect>([this](const ParticleEffect& effect) {
+        const bool local = effect.simulationSpace == ParticleEffect::SimulationSpace::Local;
+        const SceneObject& o = effect.GetSceneObject();
+        for (const ParticleEffect::Particle& p : effect.Particles()) {
             const Vec3 centre = local ? o.TransformPoint(p.position) : p.position;
             const Vec3 r = right_ * (p.size * 0.5f);
             const Vec3 u = up_ * (p.size * 0.5f);
@@ -139,7 +146,7 @@ void GlesViewBatch::Gather(const SceneManager& scenes, const Camera& camera) {
             const Vec2 uvs[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             Quad(corners, colors, uvs, SHAPE_CIRCLE);
         }
-    }
+    });
 }
 
 void GlesViewBatch::Draw(const Mat4& viewProjection) {

@@ -11,10 +11,10 @@
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Mat4.h"
+#include "platform/render/PoseInterpolation.h"
 
 namespace Platform {
 
-class Camera;
 class SceneManager;
 
 class GlesViewBatch {
@@ -24,8 +24,9 @@ public:
     GlesViewBatch(const GlesViewBatch&) = delete;
     GlesViewBatch& operator=(const GlesViewBatch&) = delete;
 
-    // Gathers every active view of the scenes as seen from camera.
-    void Gather(const SceneManager& scenes, const Camera& camera);
+    // Gathers every active view of the scenes as seen from the eye; sprites, lines and ropes move with
+    // their objects' drawn poses when poses is given.
+    void Gather(const SceneManager& scenes, const DrawnPose& eye, const PoseInterpolation* poses);
     void Draw(const Mat4& viewProjection);
     int VertexCount() const { return static_cast<int>(vertices_.size() / FLOATS_PER_VERTEX); }
 

@@ -35,6 +35,13 @@ void Collider::SetCenter(Vec3 center) {
     }
 }
 
+void Collider::MarkShapeChanged() {
+    ++shapeVersion_;
+    if (world_ != nullptr) {
+        world_->ColliderShapeChanged(*this);
+    }
+}
+
 void Collider::SetEnabled(bool isEnabled) {
     if (enabled == isEnabled) {
         return;

@@ -51,7 +51,8 @@ public:
 protected:
     // Fills the shape-specific fields of g for an object of the given world scale.
     virtual void FillShape(ColliderGeometry& g, Vec3 worldScale) const = 0;
-    void MarkShapeChanged() { ++shapeVersion_; }
+    // Counts the change and tells the world the collider is registered with.
+    void MarkShapeChanged();
     template <class V> void VisitCommon(V& v) {
         v("center", center_);
         v("isTrigger", isTrigger_);

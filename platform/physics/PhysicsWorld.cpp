@@ -13,6 +13,7 @@ PhysicsWorld* PhysicsWorld::Of(const SceneObject& object) {
 
 void PhysicsWorld::Attach(SceneManager& scenes) {
     scenes.SetPhysics(this);
+    attachedScenes_ = &scenes;
     // Bodies first, so that colliders already find theirs; both re-run their enable registration.
     for (PhysicsBody* body : scenes.FindObjectsOfType<PhysicsBody>()) {
         body->OnEnable();

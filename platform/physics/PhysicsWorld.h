@@ -63,6 +63,15 @@ public:
     virtual void RemoveCollider(Collider& collider) = 0;
     // The collider's enabled flag flipped while its object is active.
     virtual void ColliderEnabledChanged(Collider& collider) = 0;
+    // The collider's own shape parameters (size, centre, trigger flag) changed while it is registered.
+    virtual void ColliderShapeChanged(Collider& collider) = 0;
+
+protected:
+    // The scenes attached here, or null.
+    SceneManager* AttachedScenes() const { return attachedScenes_; }
+
+private:
+    SceneManager* attachedScenes_ = nullptr;
 };
 
 } // namespace Platform

@@ -5,12 +5,7 @@
 namespace Platform {
 
 Camera* Camera::Main(const SceneManager& scenes) {
-    for (Camera* c : scenes.FindObjectsOfType<Camera>()) {
-        if (c->isMain) {
-            return c;
-        }
-    }
-    return nullptr;
+    return scenes.FirstEnabled<Camera>([](const Camera& c) { return c.isMain; });
 }
 
 void Camera::SetPixelSize(int width, int height) {

@@ -27,7 +27,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 500.0f;
     Color clearColor{0.53f, 0.74f, 0.90f, 1.0f};
-    // The main camera is the first active camera with this flag.
+    // The main camera is the first switched-on camera with this flag.
     bool isMain = true;
 
     template <class V> void Visit(V& v) {
@@ -38,7 +38,8 @@ public:
         v("isMain", isMain);
     }
 
-    // The first active, enabled camera flagged main in the loaded scenes, or null.
+    // The first active, enabled camera flagged main, in the order cameras were switched on, or null. Reads
+    // the scenes' list of cameras (no scene walk), so the frame loop may ask every step.
     static Camera* Main(const SceneManager& scenes);
 
     void SetPixelSize(int width, int height);

@@ -8,15 +8,10 @@
 namespace Platform::ViewSimulation {
 
 void Step(const SceneManager& scenes, float deltaTime) {
-    for (ParticleEffect* effect : scenes.FindObjectsOfType<ParticleEffect>()) {
-        effect->Simulate(deltaTime);
-    }
-    for (TrailView* trail : scenes.FindObjectsOfType<TrailView>()) {
-        trail->Simulate(deltaTime);
-    }
-    for (RopeView* rope : scenes.FindObjectsOfType<RopeView>()) {
-        rope->Simulate();
-    }
+    scenes.ForEachEnabled<ParticleEffect>(
+        [deltaTime](ParticleEffect& effect) { effect.Simulate(deltaTime); });
+    scenes.ForEachEnabled<TrailView>([deltaTime](TrailView& trail) { trail.Simulate(deltaTime); });
+    scenes.ForEachEnabled<RopeView>([](RopeView& rope) { rope.Simulate(); });
 }
 
 } // namespace Platform::ViewSimulation

@@ -26,8 +26,8 @@ public:
     SceneObject& CreateObject(std::string objectName);
     // Takes a detached tree as a new root; its active behaviours awake and enable inside the call.
     SceneObject& AddRoot(std::unique_ptr<SceneObject> root);
-    int RootCount() const { return static_cast<int>(roots_.size()); }
-    SceneObject& RootAt(int index) const { return *roots_[static_cast<std::size_t>(index)]; }
+    int RootCount() const { return roots_.Count(); }
+    SceneObject& RootAt(int index) const { return *roots_.At(index); }
 
 private:
     friend class SceneObject;
@@ -37,7 +37,7 @@ private:
 
     SceneManager* manager_;
     std::string name_;
-    std::vector<std::unique_ptr<SceneObject>> roots_;
+    ObjectList roots_;
 };
 
 } // namespace Platform

@@ -84,6 +84,24 @@ void SceneManager::FlushDestroyed() {
     }
 }
 
+void SceneManager::ReportWatchedPoseChange(SceneObject& object) {
+    if (!object.poseChangeReported_) {
+        object.poseChangeReported_ = true;
+        watchedPoseChanges_.emplace_back(&object);
+    }
+}
+
+std::vector<Handle<SceneObject>> SceneManager::TakeWatchedPoseChanges() {
+    std::vector<Handle<SceneObject>> changes;
+    changes.swap(watchedPoseChanges_);
+    for (const Handle<SceneObject>& handle : changes) {
+        if (SceneObject* object = handle.Get()) {
+            object->poseChangeReported_ = false;
+        }
+    }
+    return changes;
+}
+
 void SceneManager::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
         std::vector<Handle<Behaviour>> batch;
@@ -99,8 +117,8 @@ void SceneManager::RunPendingStarts() {
 }
 
 void SceneManager::UpdateBehaviours(float deltaTime) {
-    ForEachActiveBehaviour([deltaTime](Behaviour& b) {
-        if (b.started_) {
+    updaters_.Walk([deltaTime](Behaviour& b) {
+        if (b.enabled && b.started_) {
             b.Update(deltaTime);
         }
         return true;
@@ -108,12 +126,41 @@ void SceneManager::UpdateBehaviours(float deltaTime) {
 }
 
 void SceneManager::FixedUpdateBehaviours(float fixedDeltaTime) {
-    ForEachActiveBehaviour([fixedDeltaTime](Behaviour& b) {
-        if (b.started_) {
+    fixedUpdaters_.Walk([fixedDeltaTime](Behaviour& b) {
+        if (b.enabled && b.started_) {
             b.FixedUpdate(fixedDeltaTime);
         }
         return true;
     });
+}
+
+void SceneManager::SwitchOn(Behaviour& behaviour) {
+    const std::uint32_t index = behaviour.ClassIndex();
+    if (index >= byClass_.size()) {
+        byClass_.resize(index + 1);
+    }
+    if (byClass_[index] == nullptr) {
+        byClass_[index] = std::make_unique<LiveList>();
+    }
+    byClass_[index]->Join(behaviour, behaviour.slots_.ofClass);
+    const FrameCalls calls = behaviour.OverriddenFrameCalls();
+    if (HasCall(calls, FrameCalls::Update)) {
+        updaters_.Join(behaviour, behaviour.slots_.update);
+    }
+    if (HasCall(calls, FrameCalls::FixedUpdate)) {
+        fixedUpdaters_.Join(behaviour, behaviour.slots_.fixedUpdate);
+    }
+}
+
+void SceneManager::SwitchOff(Behaviour& behaviour) {
+    Behaviour::ListSlots& slots = behaviour.slots_;
+    byClass_[behaviour.ClassIndex()]->Leave(slots.ofClass);
+    if (slots.update != Behaviour::NOT_LISTED) {
+        updaters_.Leave(slots.update);
+    }
+    if (slots.fixedUpdate != Behaviour::NOT_LISTED) {
+        fixedUpdaters_.Leave(slots.fixedUpdate);
+    }
 }
 
 void SceneManager::BroadcastFocus(bool hasFocus) {

@@ -1,6 +1,7 @@
 // The loaded scenes and the behaviour lifecycle around them: pending Start calls, per-frame and
-// per-step behaviour updates, deferred destruction, finding active behaviours of a type, and loading
-// scenes by name (additively, replacing all, unloading), completed at the start of the next frame.
+// per-step behaviour updates, deferred destruction, the switched-on behaviours of each class, finding
+// active behaviours of a type, and loading scenes by name (additively, replacing all, unloading),
+// completed at the start of the next frame.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/CallbackList.h"
+#include "platform/scene/LiveList.h"
 #include "platform/scene/Scene.h"
 
 namespace Platform {
@@ -78,6 +80,9 @@ public:
     void Destroy(SceneObject& object);
     // Deletes everything Destroy marked; the frame loop calls it at the end of each frame.
     void FlushDestroyed();
+    // The watched objects (SceneObject::AddPoseWatch) whose own pose changed since the last call, each
+    // once, in the order of their first change; the world that placed the watches drains it.
+    std::vector<Handle<SceneObject>> TakeWatchedPoseChanges();
 
     // The physics and navigation worlds that behaviours of these scenes register with (null: none).
     PhysicsWorld* Physics() const { return physics_; }
@@ -94,18 +99,28 @@ public:
 
     // Start on every behaviour that became active since the last call, in activation order.
     void RunPendingStarts();
-    // Update / FixedUpdate on every active and enabled behaviour, scenes in load order, depth first.
+    // Update / FixedUpdate on every active, enabled and started behaviour whose class overrides it, in the
+    // order they were switched on; one switched on during the walk waits for the next.
     void UpdateBehaviours(float deltaTime);
     void FixedUpdateBehaviours(float fixedDeltaTime);
     // OnApplicationFocus / OnApplicationPause on every active behaviour.
     void BroadcastFocus(bool hasFocus);
     void BroadcastPause(bool paused);
 
-    // Every active and enabled behaviour of type T in all loaded scenes, in scene and tree order.
+    // The frame loop's way to reach a kind: visit(T&) on every active and enabled behaviour of class T
+    // (exactly T, declared with PLATFORM_BEHAVIOUR), in the order they were switched on, without walking
+    // the scenes. One switched on during the walk waits for the next walk; one switched off before the
+    // walk reaches it is skipped. visit may return false to stop.
+    template <class T, class F> void ForEachEnabled(F&& visit) const;
+    // The first behaviour of ForEachEnabled<T> for which accept(T&) holds, or null.
+    template <class T, class P> T* FirstEnabled(P&& accept) const;
+
+    // Start-up and tools only (the frame loop uses ForEachEnabled): every active and enabled behaviour of
+    // type T in all loaded scenes, in scene and tree order.
     template <class T> std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
         ForEachActiveBehaviour([&found](Behaviour& b) {
-            if (auto* t = dynamic_cast<T*>(&b)) {
+            if (T* t = BehaviourAs<T>(b)) {
                 found.push_back(t);
             }
             return true;
@@ -115,7 +130,7 @@ public:
     template <class T> T* FindObjectOfType() const {
         T* found = nullptr;
         ForEachActiveBehaviour([&found](Behaviour& b) {
-            found = dynamic_cast<T*>(&b);
+            found = BehaviourAs<T>(b);
             return found == nullptr;
         });
         return found;
@@ -126,6 +141,14 @@ private:
 
     template <class F> void ForEachActiveBehaviour(F&& visit) const;
     void QueueStart(Behaviour& behaviour) { pendingStarts_.emplace_back(&behaviour); }
+    // A behaviour's object became active in a loaded scene (just before its OnEnable), or stopped being
+    // so (just before its OnDisable): it joins or leaves the lists of its class and its frame calls.
+    void SwitchOn(Behaviour& behaviour);
+    void SwitchOff(Behaviour& behaviour);
+    void ReportWatchedPoseChange(SceneObject& object);
+    LiveList* ClassList(std::uint32_t classIndex) const {
+        return classIndex < byClass_.size() ? byClass_[classIndex].get() : nullptr;
+    }
 
     struct PendingLoad {
         enum class Kind { Additive, Replace, Unload };
@@ -145,8 +168,14 @@ private:
     std::vector<PendingLoad> pending_;
     std::vector<Handle<Behaviour>> pendingStarts_;
     std::vector<Handle<SceneObject>> pendingDestroy_;
+    std::vector<Handle<SceneObject>> watchedPoseChanges_;
     PhysicsWorld* physics_ = nullptr;
     NavigationWorld* navigation_ = nullptr;
+    // Switched-on behaviours by class index (null: no behaviour of that class was switched on yet), and
+    // those whose class overrides Update or FixedUpdate. Mutable: walks of a const manager keep count.
+    std::vector<std::unique_ptr<LiveList>> byClass_;
+    mutable LiveList updaters_;
+    mutable LiveList fixedUpdaters_;
 };
 
 } // namespace Platform

@@ -39,4 +39,35 @@ template <class F> void SceneManager::ForEachActiveBehaviour(F&& visit) const {
     }
 }
 
+template <class T, class F> void SceneManager::ForEachEnabled(F&& visit) const {
+    static_assert(HasOwnClassIndex<T>::value,
+                  "ForEachEnabled needs a class declared with PLATFORM_BEHAVIOUR");
+    LiveList* list = ClassList(BehaviourClassIndex<T>());
+    if (list == nullptr) {
+        return;
+    }
+    list->Walk([&visit](Behaviour& b) {
+        if (!b.enabled) {
+            return true;
+        }
+        // Members of T's list are of class T exactly.
+        T& t = static_cast<T&>(b);
+        if constexpr (std::is_void_v<decltype(visit(t))>) {
+            visit(t);
+            return true;
+        } else {
+            return static_cast<bool>(visit(t));
+        }
+    });
+}
+
+template <class T, class P> T* SceneManager::FirstEnabled(P&& accept) const {
+    T* found = nullptr;
+    ForEachEnabled<T>([&](T& t) {
+        found = accept(t) ? &t : nullptr;
+        return found == nullptr;
+    });
+    return found;
+}
+
 } // namespace Platform

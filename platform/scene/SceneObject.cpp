@@ -1,7 +1,5 @@
 #include "platform/scene/SceneObject.h"
 
-#include <algorithm>
-
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "util/Assert.h"
@@ -12,14 +10,6 @@ namespace {
 
 float SafeDivide(float a, float b) {
     return b == 0.0f ? 0.0f : a / b;
-}
-
-std::unique_ptr<SceneObject> TakeFrom(std::vector<std::unique_ptr<SceneObject>>& list, SceneObject& object) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
-    MORVALT_ASSERT(it != list.end(), "object is not in the list that should own it");
-    std::unique_ptr<SceneObject> owned = std::move(*it);
-    list.erase(it);
-    return owned;
 }
 
 } // namespace
@@ -47,12 +37,12 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     const Vec3 worldScale = LossyScale();
 
     std::unique_ptr<SceneObject> self =
-        parent_ != nullptr ? TakeFrom(parent_->children_, *this) : scene_->ReleaseRoot(*this);
+        parent_ != nullptr ? parent_->children_.Take(*this) : scene_->ReleaseRoot(*this);
     parent_ = newParent;
     if (newParent != nullptr) {
-        newParent->children_.push_back(std::move(self));
+        newParent->children_.Append(std::move(self));
     } else {
-        targetScene->roots_.push_back(std::move(self));
+        targetScene->roots_.Append(std::move(self));
     }
     if (worldPositionStays) {
         const Vec3 parentScale = newParent != nullptr ? newParent->LossyScale() : Vec3::One();
@@ -65,24 +55,13 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
 }
 
 int SceneObject::SiblingIndex() const {
-    if (parent_ == nullptr) {
-        return 0;
-    }
-    for (int i = 0; i < parent_->ChildCount(); ++i) {
-        if (parent_->Child(i) == this) {
-            return i;
-        }
-    }
-    return 0;
+    return parent_ != nullptr ? parent_->children_.IndexOf(*this) : 0;
 }
 
 void SceneObject::SetAsFirstSibling() {
-    if (parent_ == nullptr) {
-        return;
+    if (parent_ != nullptr) {
+        parent_->children_.MoveToFront(*this);
     }
-    auto& list = parent_->children_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
-    std::rotate(list.begin(), it, it + 1);
 }
 
 SceneObject& SceneObject::AddChild(std::string childName) {
@@ -90,16 +69,15 @@ SceneObject& SceneObject::AddChild(std::string childName) {
 }
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
-    SceneObject& ref = *child;
     child->parent_ = this;
-    children_.push_back(std::move(child));
+    SceneObject& ref = children_.Append(std::move(child));
     ref.MarkPoseChanged();
     ref.MoveTo(scene_, activeInHierarchy_);
     return ref;
 }
 
 std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject& child) {
-    std::unique_ptr<SceneObject> owned = TakeFrom(children_, child);
+    std::unique_ptr<SceneObject> owned = children_.Take(child);
     owned->parent_ = nullptr;
     owned->MarkPoseChanged();
     owned->MoveTo(nullptr, true);
@@ -138,8 +116,8 @@ void SceneObject::RefreshActivity(bool parentActive) {
             LeaveHierarchyActive();
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->RefreshActivity(activeInHierarchy_);
+    for (int i = 0; i < children_.Count(); ++i) {
+        children_.At(i)->RefreshActivity(activeInHierarchy_);
     }
 }
 
@@ -159,15 +137,15 @@ void SceneObject::MoveTo(Scene* newScene, bool parentActive) {
 
 void SceneObject::ClearActivityFlags() {
     activeInHierarchy_ = false;
-    for (auto& c : children_) {
-        c->ClearActivityFlags();
+    for (int i = 0; i < children_.Count(); ++i) {
+        children_.At(i)->ClearActivityFlags();
     }
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
-    for (auto& c : children_) {
-        c->SetSceneRecursive(scene);
+    for (int i = 0; i < children_.Count(); ++i) {
+        children_.At(i)->SetSceneRecursive(scene);
     }
 }
 
@@ -181,6 +159,7 @@ void SceneObject::EnterHierarchyActive() {
         }
         if (activeInHierarchy_ && !b.enabledCalled_) {
             b.enabledCalled_ = true;
+            manager.SwitchOn(b);
             b.OnEnable();
         }
         if (!b.started_) {
@@ -190,10 +169,12 @@ void SceneObject::EnterHierarchyActive() {
 }
 
 void SceneObject::LeaveHierarchyActive() {
+    SceneManager& manager = scene_->Manager();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour& b = *behaviours_[i];
         if (b.enabledCalled_) {
             b.enabledCalled_ = false;
+            manager.SwitchOff(b);
             ++b.disableCount_;
             b.OnDisable();
         }
@@ -202,14 +183,14 @@ void SceneObject::LeaveHierarchyActive() {
 
 void SceneObject::MarkDestroyedRecursive() {
     destroyed_ = true;
-    for (auto& c : children_) {
-        c->MarkDestroyedRecursive();
+    for (int i = 0; i < children_.Count(); ++i) {
+        children_.At(i)->MarkDestroyedRecursive();
     }
 }
 
 void SceneObject::DestroyBehaviours() {
-    for (std::size_t i = 0; i < children_.size(); ++i) {
-        children_[i]->DestroyBehaviours();
+    for (int i = 0; i < children_.Count(); ++i) {
+        children_.At(i)->DestroyBehaviours();
     }
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour& b = *behaviours_[i];
@@ -231,6 +212,7 @@ Behaviour& SceneObject::AttachBehaviour(std::unique_ptr<Behaviour> behaviour) {
         ref.Awake();
         if (activeInHierarchy_) {
             ref.enabledCalled_ = true;
+            scene_->Manager().SwitchOn(ref);
             ref.OnEnable();
         }
         scene_->Manager().QueueStart(ref);

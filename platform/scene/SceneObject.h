@@ -12,6 +12,7 @@
 #include "platform/math/Vec3.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/ObjectList.h"
 
 namespace Platform {
 
@@ -32,8 +33,8 @@ public:
     // is kept; otherwise the local pose is kept as it is. Parenting under one of its own descendants is
     // refused.
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
-    int ChildCount() const { return static_cast<int>(children_.size()); }
-    SceneObject* Child(int index) const { return children_[static_cast<std::size_t>(index)].get(); }
+    int ChildCount() const { return children_.Count(); }
+    SceneObject* Child(int index) const { return children_.At(index); }
     int SiblingIndex() const;
     void SetAsFirstSibling();
     // Creates a new child at the end of the children, identity local pose, active.
@@ -89,6 +90,12 @@ public:
     void RotateSelf(Vec3 eulerDeg);
     // Counts every change of this object's world pose (own or inherited); the physics sync reads it.
     std::uint64_t PoseVersion() const;
+    // For worlds that keep a copy of poses that rarely change (static colliders) instead of reading
+    // PoseVersion every step: while an object is watched, each change of its own pose is reported once to
+    // its scene manager (TakeWatchedPoseChanges). Watching an object and each of its ancestors covers the
+    // poses it inherits. Watches count; every AddPoseWatch needs its RemovePoseWatch.
+    void AddPoseWatch() { ++poseWatches_; }
+    void RemovePoseWatch();
 
     // Behaviours ----------------------------------------------------------------------------------------
     template <class T, class... Args> T& AddBehaviour(Args&&... args) {
@@ -101,7 +108,7 @@ public:
     Behaviour& AttachBehaviour(std::unique_ptr<Behaviour> behaviour);
     template <class T> T* GetBehaviour() const {
         for (const auto& b : behaviours_) {
-            if (auto* t = dynamic_cast<T*>(b.get())) {
+            if (T* t = BehaviourAs<T>(*b)) {
                 return t;
             }
         }
@@ -112,8 +119,8 @@ public:
         if (T* t = GetBehaviour<T>()) {
             return t;
         }
-        for (const auto& c : children_) {
-            if (T* t = c->GetBehaviourInChildren<T>()) {
+        for (int i = 0; i < children_.Count(); ++i) {
+            if (T* t = children_.At(i)->GetBehaviourInChildren<T>()) {
                 return t;
             }
         }
@@ -125,6 +132,9 @@ public:
 private:
     friend class Scene;
     friend class SceneManager;
+    friend class ObjectList;
+
+    static constexpr std::uint32_t NOT_LISTED = UINT32_MAX;
 
     // Recomputes activeInHierarchy down the subtree, with enable/disable calls where it changes.
     void RefreshActivity(bool parentActive);
@@ -140,7 +150,12 @@ private:
 
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
+    ObjectList children_;
+    // Where this object sits in the list that owns it (its parent's children or its scene's roots).
+    std::uint32_t listSlot_ = NOT_LISTED;
+    std::uint32_t poseWatches_ = 0;
+    // Reported to the scene manager since its last TakeWatchedPoseChanges.
+    bool poseChangeReported_ = false;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

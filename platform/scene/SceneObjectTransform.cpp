@@ -1,7 +1,9 @@
 // The transform half of SceneObject: local and world poses and the operations built on them.
 #include <algorithm>
 
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "util/Assert.h"
 
 namespace Platform {
 
@@ -22,6 +24,14 @@ float SafeDivide(float a, float b) {
 
 void SceneObject::MarkPoseChanged() {
     ownPoseVersion_ = ++PoseCounter();
+    if (poseWatches_ != 0 && scene_ != nullptr) {
+        scene_->Manager().ReportWatchedPoseChange(*this);
+    }
+}
+
+void SceneObject::RemovePoseWatch() {
+    MORVALT_ASSERT(poseWatches_ > 0, "a pose watch was removed that was never added");
+    --poseWatches_;
 }
 
 std::uint64_t SceneObject::PoseVersion() const {

@@ -48,6 +48,11 @@ void Time::EndFixedStep() {
     inFixedStep_ = false;
 }
 
+float Time::StepFraction() const {
+    const double fraction = (frameClock_ - fixedClock_) / FIXED_DELTA_TIME;
+    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
+
 void Time::SetTimeScale(float scale) {
     if (!std::isfinite(scale)) {
         return;

@@ -49,6 +49,9 @@ public:
     float TimeSinceSceneLoad() const { return static_cast<float>(Now() - sceneLoadedAt_); }
     // A replacing scene load completes now; the scene manager calls it.
     void MarkSceneLoaded() { sceneLoadedAt_ = frameClock_; }
+    // How far the frame clock has run past the last physics step, in steps (0 up to 1); drawing places
+    // physics-driven objects between their last two step poses by it.
+    float StepFraction() const;
     // Frames begun so far; 0 before the first BeginFrame.
     std::uint64_t FrameCount() const { return frameCount_; }
 

@@ -24,7 +24,8 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
 } // namespace
 
 std::vector<UiElement> UiLayoutPass::Run(const SceneManager& scenes, Vec2 screenSize, const Camera* camera) {
-    std::vector<Canvas*> canvases = scenes.FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases;
+    scenes.ForEachEnabled<Canvas>([&canvases](Canvas& canvas) { canvases.push_back(&canvas); });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<UiElement> out;

@@ -1,6 +1,8 @@
 #include "app/HeadlessRun.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -166,6 +168,57 @@ TEST(HeadlessRun, TwoRunsWithTheSameSeedPrintIdenticalTracesAndSummaries) {
     EXPECT_TRUE(summary["pools"].is_object());
 }
 
+TEST(HeadlessRun, AProfiledRunTracesAsAnyOtherAndTimesEveryPhaseAndSystem) {
+    auto run = [](const TempDir& dir, bool profiled) {
+        Tavrilo::App::RunOptions options;
+        options.seconds = 11.0;
+        options.traceEvents = true;
+        options.dataDir = dir.Path();
+        const char* root = std::getenv("TAVRILO_SOURCE_DIR");
+        EXPECT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
+        options.inputFile = std::filesystem::path(root != nullptr ? root : ".") / "tests/e2e/swing.json";
+        if (profiled) {
+            options.profileJson = dir.Path() / "profile.json";
+        }
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 0) << err.str();
+        return out.str();
+    };
+    TempDir plain;
+    TempDir profiled;
+    EXPECT_EQ(run(plain, false), run(profiled, true));
+    EXPECT_FALSE(std::filesystem::exists(plain.Path() / "profile.json"));
+    std::ifstream file(profiled.Path() / "profile.json");
+    const auto profile = nlohmann::json::parse(file);
+    EXPECT_EQ(profile["frames"], 660);
+    const double median = profile["frame"]["medianUs"];
+    EXPECT_GT(median, 0.0);
+    EXPECT_LE(median, profile["frame"]["p99Us"].get<double>());
+    EXPECT_LE(profile["frame"]["p99Us"].get<double>(), profile["frame"]["maxUs"].get<double>());
+    const auto names = [&](const char* list) {
+        std::set<std::string> found;
+        for (const auto& section : profile[list]) {
+            found.insert(section["name"].get<std::string>());
+            EXPECT_GT(section["calls"].get<int>(), 0) << section["name"];
+        }
+        return found;
+    };
+    const std::set<std::string> phases = names("phases");
+    for (const char* phase : {"scene loads", "input", "fixed updates", "physics step", "updates", "routines",
+                              "navigation", "animation", "destroy", "views", "save"}) {
+        EXPECT_EQ(phases.count(phase), 1u) << phase;
+    }
+    const std::set<std::string> systems = names("systems");
+    for (const char* system : {"MoveSystem", "CameraSystem", "SwingSystem", "EventInvokerSystem"}) {
+        EXPECT_EQ(systems.count(system), 1u) << system;
+    }
+    const auto& slowest = profile["systems"];
+    for (std::size_t i = 1; i < slowest.size(); ++i) {
+        EXPECT_GE(slowest[i - 1]["totalMs"].get<double>(), slowest[i]["totalMs"].get<double>());
+    }
+}
+
 TEST(HeadlessRun, ABadInputScriptIsRefusedWithItsPathAndReasonAndAGoodOneRuns) {
     TempDir dir;
     const auto script = [&](const char* name, const char* text) {
@@ -222,6 +275,7 @@ TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
         {{"--headless", "--fast"}, "unknown argument --fast"},
         {{"--headless", "--screenshot", "a.png"}, "--headless excludes --screenshot"},
         {{"--trace-events"}, "--trace-events requires --headless"},
+        {{"--headless", "--profile"}, "--profile: 1 required FILE missing"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseRunArguments(c.args);
@@ -237,4 +291,5 @@ TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
     EXPECT_EQ(Tavrilo::App::FramesToRun(ParseRunArguments({"--headless", "--seconds", "12"}).options), 720);
     EXPECT_EQ(ParseRunArguments({"--headless", "--seed", "18446744073709551615"}).options.seed,
               18446744073709551615u);
+    EXPECT_EQ(ParseRunArguments({"--headless", "--profile", "p.json"}).options.profileJson, "p.json");
 }

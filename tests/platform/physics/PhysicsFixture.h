@@ -79,6 +79,14 @@ protected:
     CallbackRecorder& Record(Platform::SceneObject& o) {
         return o.AddBehaviour<CallbackRecorder>(&stepCount);
     }
+    // "kind:other" for each recorded call, in order.
+    static std::vector<std::string> Log(const CallbackRecorder& r) {
+        std::vector<std::string> kinds;
+        for (const Callback& c : r.calls) {
+            kinds.push_back(c.kind + ":" + c.other);
+        }
+        return kinds;
+    }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) {
             ++stepCount;

@@ -7,16 +7,7 @@ using namespace PhysicsTest;
 
 namespace {
 
-class TriggerTest : public PhysicsFixture {
-protected:
-    std::vector<std::string> Log(const CallbackRecorder& r) const {
-        std::vector<std::string> kinds;
-        for (const Callback& c : r.calls) {
-            kinds.push_back(c.kind + ":" + c.other);
-        }
-        return kinds;
-    }
-};
+class TriggerTest : public PhysicsFixture {};
 
 using Kinds = std::vector<std::string>;
 

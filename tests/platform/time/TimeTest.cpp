@@ -82,3 +82,15 @@ TEST(Time, ANonFiniteOrNegativeTimeScaleDoesNotRunTheClockBackwards) {
     time.SetTimeScale(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(time.TimeScale(), 2.0f);
 }
+
+TEST(Time, TheStepFractionSaysHowFarTheFrameClockIsPastTheLastStep) {
+    Time time;
+    // 60 frames a second on 0.02 s steps: every sixth frame runs no step.
+    const float expected[] = {5.0f / 6.0f, 4.0f / 6.0f, 3.0f / 6.0f, 2.0f / 6.0f,
+                              1.0f / 6.0f, 0.0f,        5.0f / 6.0f};
+    const int steps[] = {0, 1, 1, 1, 1, 1, 0};
+    for (int frame = 0; frame < 7; ++frame) {
+        EXPECT_EQ(StepsIn(time, 1.0f / 60.0f), steps[frame]) << "frame " << frame + 1;
+        EXPECT_NEAR(time.StepFraction(), expected[frame], 1e-4f) << "frame " << frame + 1;
+    }
+}
