@@ -36,6 +36,8 @@ struct ServicesWorld : EntityFixture {
         (list.push_back(std::move(systems)), ...);
         master = std::make_unique<Kelbrin::MasterSystem>(std::move(list), &services);
     }
+    // The scene's sources stop their voices as they go: before the audio output does.
+    ~ServicesWorld() override { scenes.UnloadAll(); }
     Kelbrin::GameEvent& bus() { return master->GetGameEvent(); }
     void Frame(float deltaTime) {
         time.BeginFrame(deltaTime);
