@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/SaveIdCheck.h"
 #include "game/GameContentTypes.h"
 #include "platform/content/ContentLoader.h"
 
@@ -53,12 +54,14 @@ int CheckContent(const std::optional<fs::path>& given, std::ostream& out, std::o
     }
     RegisterGameContentTypes();
     const Platform::ContentLoadResult result = Platform::ContentLoader::Load(Platform::ContentRoot(*dir));
-    for (const Platform::ContentError& error : result.errors) {
+    const std::vector<Platform::ContentError> errors =
+        result.Ok() ? CheckSaveIds(*result.content) : result.errors;
+    for (const Platform::ContentError& error : errors) {
         out << error.Message() << '\n';
     }
-    if (!result.Ok()) {
-        out << "check-content: " << result.errors.size()
-            << (result.errors.size() == 1 ? " problem" : " problems") << " in " << dir->string() << '\n';
+    if (!errors.empty()) {
+        out << "check-content: " << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in "
+            << dir->string() << '\n';
         return 1;
     }
     out << "check-content: " << dir->string() << " is fine (" << result.content->AssetCount() << " assets, "

@@ -21,8 +21,9 @@ using Host::ScriptedPointer;
 
 namespace {
 
-// Prints "<frame> <field name>" for every raised bus field, and "<frame> analytics:<event name>" for every
-// event the analytics sink writes.
+// Prints "<frame> <field name>" for every raised bus field, "<frame> vibrate=<durations>" for every request
+// that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern), and
+// "<frame> analytics:<event name>" for every event the analytics sink writes.
 class TracePrinter {
 public:
     TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
@@ -31,6 +32,11 @@ public:
 
     Kelbrin::RaiseMonitor::TraceObserver Observer() {
         return Kelbrin::RaiseMonitor::TraceObserver::Bind<&TracePrinter::Print>(this);
+    }
+    void PrintVibration(const Platform::RecordingVibration::Request& request) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << " vibrate=" << request.Describe() << '\n';
+        }
     }
     // Stops printing; the game's buses may outlive the printer.
     void Stop() { printing_ = false; }
@@ -78,6 +84,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     GameHostOptions hostOptions;
     hostOptions.dataDir = options.dataDir;
     hostOptions.seed = options.seed;
+    hostOptions.quality = options.quality;
     hostOptions.contentDir = options.contentDir.empty()
                                  ? ResolveContentDir(std::nullopt).value_or(std::filesystem::path())
                                  : options.contentDir;
@@ -91,6 +98,9 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (options.traceEvents) {
         host.process().raiseTrace = trace.Observer();
         host.analytics().onEvent = [&trace](std::string_view name) { trace.PrintAnalytics(name); };
+        host.recordedVibration().onRequest = [&trace](const Platform::RecordingVibration::Request& request) {
+            trace.PrintVibration(request);
+        };
     }
 
     std::optional<ScriptedPointer> pointer;

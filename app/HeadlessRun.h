@@ -1,7 +1,7 @@
 // `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
-// seconds of game time, with an optional input script, a trace of every raised bus field on standard
-// output ("<frame> <field name>"), a JSON summary and a JSON frame-time profile. The same arguments (the
-// seed among them) give the same trace and summary.
+// seconds of game time, with an optional input script, a trace of every raised bus field and of every
+// vibration request on standard output ("<frame> <field name>", "<frame> vibrate=40ms"), a JSON summary
+// and a JSON frame-time profile. The same arguments (the seed among them) give the same trace and summary.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,8 @@ struct RunOptions {
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     // Where to write the frame-time profile (per frame, phase and system); empty: nothing is timed.
     std::filesystem::path profileJson;
+    // The quality level chosen on the command line (0 low, 1 medium, 2 high); unset: the device's.
+    std::optional<int> quality;
 };
 
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.

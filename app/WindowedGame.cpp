@@ -12,6 +12,7 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     hostOptions.dataDir = options.dataDir;
     hostOptions.contentDir = options.contentDir;
     hostOptions.seed = options.seed;
+    hostOptions.quality = options.quality;
     hostOptions.echoLog = options.echoLog;
     Host::GameHost::OpenResult opened = Host::GameHost::Open(hostOptions);
     if (!opened.host) {
@@ -21,6 +22,9 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     Host::GameHost& host = *game->host_;
     Platform::SdlWindow& window = *game->window_;
     host.SetScreen(window.GetScreen());
+    game->vibration_ = std::make_unique<Platform::SdlVibration>(&game->log_);
+    Platform::SdlVibration& vibration = *game->vibration_;
+    host.SetVibration(vibration.Available() ? &vibration : nullptr);
     // A hidden window draws for screenshots and tests, where nobody listens: its sound is only recorded.
     if (!options.window.hidden) {
         game->audio_ = std::make_unique<Platform::SdlAudio>(&game->log_);
@@ -30,9 +34,10 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
-    host.runtime().SetHooks({[&host, &window, &script] {
+    host.runtime().SetHooks({[&host, &window, &script, &vibration] {
         window.PollEvents(host.pointer(), &host.ui());
         script.Deliver(host.services().time->FrameClock());
+        vibration.Pump();
     }});
     host.StartGame();
     return {std::move(game), {}, false};

@@ -1,13 +1,15 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
 // backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
-// random engine seeded with the run's seed, the local analytics and attribution sinks in the data folder
-// with the deployment's attribution key), the objects that live for the whole process, the scenes of
-// the content folder and the frame loop. Windowed runs add their hooks to it.
+// random engine seeded with the run's seed, a vibrator that records every request, the local analytics
+// and attribution sinks in the data folder with the deployment's attribution key), the objects that live
+// for the whole process, the scenes of the content folder and the frame loop. Windowed runs add their hooks
+// to it and may hand it a real vibrator and sound device.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/shell/GameProcess.h"
@@ -19,6 +21,8 @@
 #include "platform/animation/AnimationWorld.h"
 #include "platform/audio/RecordingAudioOutput.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
+#include "platform/device/Device.h"
+#include "platform/device/RecordingVibration.h"
 #include "platform/input/PointerDevice.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -44,6 +48,9 @@ struct GameHostOptions {
     Platform::SceneSource* sceneSource = nullptr;
     // The content folder the scenes are loaded from; a host opens only with one or with a scene source.
     std::filesystem::path contentDir;
+    // The quality level chosen for this run (0 low, 1 medium, 2 high); unset: the game picks it from the
+    // device.
+    std::optional<int> quality;
 };
 
 class GameHost {
@@ -78,6 +85,11 @@ public:
     Platform::UiEventSystem& ui() { return *ui_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
+    // The headless vibrator: every request the game made while it was in use.
+    Platform::RecordingVibration& recordedVibration() { return recordedVibration_; }
+    // The game vibrates vibration from now on (null: no vibrator, as on a desktop without a rumble
+    // device); the recording vibrator is in use until then.
+    void SetVibration(Platform::Vibration* vibration) { services_.vibration = vibration; }
     // Draws to a window's screen from now on: the game, its interface and the pointer use its units, and
     // the frame loop records the physics poses that drawing interpolates between.
     void SetScreen(const Platform::Screen& screen);
@@ -109,6 +121,8 @@ private:
     Platform::RecordingAudioOutput recordedAudio_;
     // Recorded only once a window draws (SetScreen).
     Platform::PoseInterpolation poses_;
+    Platform::RecordingVibration recordedVibration_;
+    Platform::Device device_;
     Platform::Screen screen_ = Platform::Screen::Unscaled(HEADLESS_SCREEN_WIDTH, HEADLESS_SCREEN_HEIGHT);
     GameProcess process_;
     Platform::Services services_;

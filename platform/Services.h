@@ -11,6 +11,7 @@ class Attribution;
 class AudioOutput;
 class FrameProfiler;
 class PoseInterpolation;
+class Device;
 class Log;
 class NavigationWorld;
 class PhysicsWorld;
@@ -22,6 +23,7 @@ class SceneManager;
 struct Screen;
 class Time;
 class UiEventSystem;
+class Vibration;
 
 struct Services {
     SceneManager* scenes = nullptr;
@@ -55,6 +57,11 @@ struct Services {
     // The poses physics-driven objects are drawn at between the last two physics steps (windowed runs;
     // null: nothing is recorded and everything is drawn where it is).
     PoseInterpolation* poses = nullptr;
+    // The vibrator; null on a desktop without a rumble device.
+    Vibration* vibration = nullptr;
+    // What the game reads about the device (the API level, the operating system, the quality level); null
+    // reads as a desktop.
+    Device* device = nullptr;
 };
 
 } // namespace Platform

@@ -121,7 +121,7 @@ KELBRIN_NOTIFICATION(OnSpawnGrabbableHitVFX, "GrabbableComponent, Vec3", Tavrilo
 
 // HealthUISystem, HealthBarSystem.
 KELBRIN_QUERY(OnSpawnHealthBar, "EntityComponent, SceneObject", "HealthBarComponent",
-    Tavrilo::HealthBarComponent*, Kelbrin::EntityComponent&, Platform::SceneObject&)
+    Tavrilo::HealthBarComponent*, Kelbrin::EntityComponent*, Platform::SceneObject&)
 KELBRIN_NOTIFICATION(OnUpdateHealthBar, "HealthBarComponent, float", Tavrilo::HealthBarComponent&, float)
 KELBRIN_NOTIFICATION(OnRemoveHealthBar, "HealthBarComponent", Tavrilo::HealthBarComponent&)
 KELBRIN_NOTIFICATION(OnRemoveHealthBarSilently, "HealthBarComponent", Tavrilo::HealthBarComponent&)
@@ -208,7 +208,7 @@ KELBRIN_NOTIFICATION(OnQualitySettingChanged, "QualityControllerComponent.Qualit
     Tavrilo::QualityControllerQuality)
 
 // Quest objects, QuestUISystem, QuestSystem.
-KELBRIN_NOTIFICATION(OnQuest_ResObjDied, "ResObjID", Tavrilo::ResObjID&)
+KELBRIN_NOTIFICATION(OnQuest_ResObjDied, "ResObjID", const Tavrilo::ResObjID&)
 KELBRIN_NOTIFICATION(OnQuest_ResItemIncreased, "ResItem, int32", Tavrilo::ResItem&, std::int32_t)
 KELBRIN_NOTIFICATION(OnQuest_BuildingBuilt, "BuildingTag", Tavrilo::BuildingTag&)
 KELBRIN_NOTIFICATION(OnQuest_Upgraded, "Upgrade, int32", Tavrilo::Upgrade&, std::int32_t)

@@ -5,6 +5,8 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/economy/ResObjID.h"
+#include "platform/reflect/AssetRef.h"
 
 namespace Tavrilo {
 
@@ -12,6 +14,12 @@ class ResObjComponent final : public Kelbrin::ComponentOf<ResObjComponent> {
     KELBRIN_COMPONENT(ResObjComponent)
 
 public:
+    // Properties
+    // The kind of object, as quests count it; may be none.
+    Platform::AssetRef<ResObjID> id;
+
+    template <class V> void Visit(V& v) { v("id", id); }
+
     // Sets every run-time field back to its start value.
     void ResetRuntimeData() {}
 };

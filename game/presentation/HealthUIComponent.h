@@ -1,8 +1,10 @@
-// HealthUIComponent: the health bar template from which damaged entities get their bars. Authored in content
-// and reset when its entity is registered.
+// HealthUIComponent: the game's one health-bar provider, with the bar template damaged entities get when
+// their own health names none. Authored in the base scene.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,13 @@ class HealthUIComponent final : public Kelbrin::ComponentOf<HealthUIComponent> {
     KELBRIN_COMPONENT(HealthUIComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    // The default bar template.
+    Platform::TemplateRef<Kelbrin::EntityComponent> healthBarPrefab;
+
+    template <class V> void Visit(V& v) { v("healthBarPrefab", healthBarPrefab); }
+
+    // Nothing to reset.
     void ResetRuntimeData() {}
 };
 

@@ -1,8 +1,15 @@
 #include "game/shell/Roster.h"
 
+#include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/analytics/AnalyticsBridgeSystem.h"
+#include "game/combat/ExplosionSystem.h"
+#include "game/combat/HealingAreaSystem.h"
+#include "game/combat/HealthSystem.h"
+#include "game/combat/PFXApplierSystem.h"
+#include "game/combat/PFXTargetSystem.h"
+#include "game/combat/ResurrectorSystem.h"
 #include "game/common/AutoDisableSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
@@ -17,6 +24,11 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
+#include "game/presentation/CameraVFXSystem.h"
+#include "game/presentation/HealthBarSystem.h"
+#include "game/presentation/HealthUISystem.h"
+#include "game/presentation/PostProcessSystem.h"
+#include "game/presentation/QualityControllerSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/SwingSystem.h"
 
@@ -31,18 +43,18 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 // Position, name and update kind of every system; a later system takes its factory here when it is built.
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
-    RosterEntry{"HapticsSystem", RosterRuns::None, nullptr},                                   // 2
+    RosterEntry{"HapticsSystem", RosterRuns::None, &Make<Kelbrin::HapticsSystem>},             // 2
     RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
     RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
     RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
-    RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
-    RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
+    RosterEntry{"PostProcessSystem", RosterRuns::Update, &Make<PostProcessSystem>},            // 7
+    RosterEntry{"QualityControllerSystem", RosterRuns::None, &Make<QualityControllerSystem>},  // 8
     RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
     RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
     RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
     RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12
-    RosterEntry{"CameraVFXSystem", RosterRuns::Update, nullptr},                               // 13
+    RosterEntry{"CameraVFXSystem", RosterRuns::Update, &Make<CameraVFXSystem>},                // 13
     RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                        // 14
     RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},              // 15
     RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                       // 16
@@ -56,9 +68,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"SwingThrowSystem", RosterRuns::None, nullptr},                                // 24
     RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, nullptr},                           // 25
     RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, nullptr},                            // 26
-    RosterEntry{"HealthSystem", RosterRuns::None, nullptr},                                    // 27
-    RosterEntry{"HealingAreaSystem", RosterRuns::Update, nullptr},                             // 28
-    RosterEntry{"ResurrectorSystem", RosterRuns::Update, nullptr},                             // 29
+    RosterEntry{"HealthSystem", RosterRuns::None, &Make<HealthSystem>},                        // 27
+    RosterEntry{"HealingAreaSystem", RosterRuns::Update, &Make<HealingAreaSystem>},            // 28
+    RosterEntry{"ResurrectorSystem", RosterRuns::Update, &Make<ResurrectorSystem>},            // 29
     RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
@@ -74,17 +86,17 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
     RosterEntry{"EnemyAttackSystem", RosterRuns::Update, nullptr},                             // 43
     RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, nullptr},                            // 44
-    RosterEntry{"PFXApplierSystem", RosterRuns::None, nullptr},                                // 45
-    RosterEntry{"PFXTargetSystem", RosterRuns::None, nullptr},                                 // 46
-    RosterEntry{"ExplosionSystem", RosterRuns::None, nullptr},                                 // 47
+    RosterEntry{"PFXApplierSystem", RosterRuns::None, &Make<PFXApplierSystem>},                // 45
+    RosterEntry{"PFXTargetSystem", RosterRuns::None, &Make<PFXTargetSystem>},                  // 46
+    RosterEntry{"ExplosionSystem", RosterRuns::None, &Make<ExplosionSystem>},                  // 47
     RosterEntry{"BuildingBuilderSystem", RosterRuns::None, nullptr},                           // 48
     RosterEntry{"UpgradeHolderSystem", RosterRuns::None, nullptr},                             // 49
     RosterEntry{"UpgradeDotPoleSpawnerSystem", RosterRuns::None, nullptr},                     // 50
     RosterEntry{"UpgradeDotPoleSystem", RosterRuns::Update, nullptr},                          // 51
     RosterEntry{"UpgradeDotPoleShowerSystem", RosterRuns::None, nullptr},                      // 52
     RosterEntry{"UpgradeCheckerSystem", RosterRuns::None, nullptr},                            // 53
-    RosterEntry{"HealthUISystem", RosterRuns::None, nullptr},                                  // 54
-    RosterEntry{"HealthBarSystem", RosterRuns::Update, nullptr},                               // 55
+    RosterEntry{"HealthUISystem", RosterRuns::None, &Make<HealthUISystem>},                    // 54
+    RosterEntry{"HealthBarSystem", RosterRuns::Update, &Make<HealthBarSystem>},                // 55
     RosterEntry{"BagUISystem", RosterRuns::None, nullptr},                                     // 56
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58

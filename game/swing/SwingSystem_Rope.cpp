@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/event/GameEvent.h"
+#include "framework/haptics/HapticsType.h"
 #include "game/combat/EnemyComponent.h"
 #include "game/combat/EnemySpawnerComponent.h"
 #include "game/combat/HealthComponent.h"
@@ -17,9 +18,6 @@
 namespace Tavrilo {
 
 namespace {
-
-// The light vibration of every rope hit.
-constexpr auto HAPTICS_LIGHT = static_cast<Kelbrin::HapticsType>(1519);
 
 bool IsTracked(const SwingComponent& swing, const Kelbrin::EntityComponent& ec) {
     return std::any_of(swing.entitiesInsideSwingArea.begin(), swing.entitiesInsideSwingArea.end(),
@@ -110,7 +108,7 @@ void SwingSystem::ApplyDamage(SwingComponent& swing, HealthComponent& health, st
     const Platform::Vec3 source = swing.owner->gameObject->Position();
     gameEvent->OnCheckImmunityThenApplyDamage.Raise(health, damage);
     gameEvent->OnApplyForceToHealth.Raise(health, KnockbackVector(target, source, swing.swingKnockbackForce));
-    gameEvent->onVibrate.Raise(HAPTICS_LIGHT);
+    gameEvent->onVibrate.Raise(Kelbrin::HapticsType::Light);
 }
 
 void SwingSystem::SpawnHitVFX(SwingComponent& swing, Platform::Vec3 point) {

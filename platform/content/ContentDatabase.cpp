@@ -30,6 +30,20 @@ void ContentDatabase::BuildScene(std::string_view name, Scene& scene) const {
     }
 }
 
+const SceneObject* ContentDatabase::StoredScene(std::string_view name) const {
+    const auto it = scenes_.find(name);
+    return it == scenes_.end() ? nullptr : it->second.get();
+}
+
+const ContentDatabase::Place* ContentDatabase::FindPlace(const Object* authored) const {
+    const auto it = places_.find(authored);
+    return it == places_.end() ? nullptr : &it->second;
+}
+
+void ContentDatabase::AddPlace(const Object* authored, Place place) {
+    places_[authored] = std::move(place);
+}
+
 void ContentDatabase::AddAsset(std::string id, AssetEntry entry) {
     const bool added = assets_.emplace(std::move(id), std::move(entry)).second;
     MORVALT_ASSERT(added, "an asset id was added twice");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/reflect/Asset.h"
@@ -17,6 +18,12 @@ namespace Platform {
 
 class ContentDatabase {
 public:
+    // Where something was written: the file relative to the content root and the JSON path inside it.
+    struct Place {
+        std::string file;
+        std::string jsonPath;
+    };
+
     struct AssetEntry {
         std::string typeName;
         // The file that defines the asset, relative to the content root.
@@ -37,6 +44,12 @@ public:
     // between its objects point into the copy. The scene must exist (HasScene).
     void BuildScene(std::string_view name, Scene& scene) const;
 
+    // The stored roots of a scene, as the children of the returned object; null when there is no such scene.
+    const SceneObject* StoredScene(std::string_view name) const;
+    // Where a behaviour of a stored scene, or a part (object, behaviour, component) of a template instance
+    // in one, is written; null for anything else.
+    const Place* FindPlace(const Object* authored) const;
+
     std::size_t AssetCount() const { return assets_.size(); }
     std::size_t TemplateCount() const { return templates_.size(); }
     std::size_t SceneCount() const { return scenes_.size(); }
@@ -47,12 +60,14 @@ public:
     void AddTemplate(std::unique_ptr<ObjectTemplate> stored);
     // The scene's roots arrive as the children of holder, a detached object.
     void AddScene(std::string name, std::unique_ptr<SceneObject> holder);
+    void AddPlace(const Object* authored, Place place);
 
 private:
     std::map<std::string, AssetEntry, std::less<>> assets_;
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     // Each scene's roots, stored as the children of a holder object outside any scene.
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> scenes_;
+    std::unordered_map<const Object*, Place> places_;
 };
 
 } // namespace Platform

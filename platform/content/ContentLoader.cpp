@@ -1,6 +1,7 @@
-// Loading runs in three steps: read every asset, template and scene file into new objects (values are
-// stored at once, references queued); check that ids and names are unique; resolve the queued references
-// against the finished tree. Only a tree without any error is handed out.
+// Loading runs in these steps: read every asset and template file into new objects (values are stored at
+// once, references queued) and resolve their references, so that the templates are finished; read every
+// scene file, copying the templates its instances name; resolve the scenes' references. Ids and names are
+// checked for uniqueness as they are read. Only a tree without any error is handed out.
 #include "platform/content/ContentLoader.h"
 
 #include <deque>
@@ -19,6 +20,7 @@
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/PostProfile.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/VertexAnimation.h"
 
@@ -36,7 +38,15 @@ public:
     void ReadAssetFile(const std::string& file);
     void ReadTemplateFile(const std::string& file);
     void ReadSceneFile(const std::string& file);
-    void ResolveAll() { ResolveReferences(references_, scopes_, content_, errors); }
+    // Sets the references queued so far (or reports them) and forgets them.
+    void ResolvePending() {
+        ResolveReferences(references_, scopes_, content_, errors);
+        references_.clear();
+    }
+    // From now on scene instances are copied from the templates read so far.
+    void FinishTemplates() { templates_.content = &content_; }
+    // Hands the places of the scenes' behaviours and instance parts to the content.
+    void KeepScenePlaces();
     // Puts each file's problems together, files in reading order; problems found while listing files
     // (which have no scope) come first.
     void GroupErrorsByFile();
@@ -46,7 +56,11 @@ public:
 private:
     // Parses file into document and opens a scope for it; false (reported) when it cannot.
     bool Open(const std::string& file, json& document);
-    ReadContext Context() { return ReadContext{scopes_.back(), scopes_.size() - 1, errors, references_}; }
+    ReadContext Context() {
+        ReadContext context{scopes_.back(), scopes_.size() - 1, errors, references_};
+        context.templates = templates_.content != nullptr ? &templates_ : nullptr;
+        return context;
+    }
     void ReadAsset(const json& value, const std::string& path);
     // Records that file defines name in the given table of names; false (reported) for a second one.
     bool Claim(std::map<std::string, std::string, std::less<>>& defined, const std::string& name,
@@ -56,6 +70,8 @@ private:
     ContentDatabase& content_;
     std::deque<FileScope> scopes_;
     std::vector<PendingReference> references_;
+    TemplateSources templates_;
+    std::vector<std::size_t> sceneScopes_;
     std::map<std::string, std::string, std::less<>> assetFiles_;
     std::map<std::string, std::string, std::less<>> templateFiles_;
     std::map<std::string, std::string, std::less<>> sceneFiles_;
@@ -85,7 +101,7 @@ bool TreeReading::Open(const std::string& file, json& document) {
             {file, "", "not valid JSON: " + what.substr(detail == std::string::npos ? 0 : detail + 2)});
         return false;
     }
-    scopes_.push_back(FileScope{file, {}, {}});
+    scopes_.push_back(FileScope{file, {}, {}, {}});
     return true;
 }
 
@@ -158,6 +174,7 @@ void TreeReading::ReadTemplateFile(const std::string& file) {
     context.scope.roots.push_back(root.get());
     const std::string name = std::filesystem::path(file).stem().string();
     if (Claim(templateFiles_, name, file, "")) {
+        templates_.scopes.emplace(name, &context.scope);
         content_.AddTemplate(std::make_unique<ObjectTemplate>(name, std::move(root)));
     } else {
         discardedTrees_.push_back(std::move(root));
@@ -170,6 +187,7 @@ void TreeReading::ReadSceneFile(const std::string& file) {
         return;
     }
     ReadContext context = Context();
+    sceneScopes_.push_back(context.scopeIndex);
     auto holder = std::make_unique<SceneObject>("scene");
     const auto readRoots = [&](FieldVisitor&) {
         const auto objects = document.find("objects");
@@ -198,6 +216,15 @@ void TreeReading::ReadSceneFile(const std::string& file) {
     }
 }
 
+void TreeReading::KeepScenePlaces() {
+    for (const std::size_t index : sceneScopes_) {
+        FileScope& scope = scopes_[index];
+        for (auto& [object, jsonPath] : scope.places) {
+            content_.AddPlace(object, {scope.file, std::move(jsonPath)});
+        }
+    }
+}
+
 void TreeReading::GroupErrorsByFile() {
     std::map<std::string_view, std::size_t> rank;
     for (std::size_t i = 0; i < scopes_.size(); ++i) {
@@ -222,6 +249,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationClip>();
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
+    AssetTypeRegistry::Register<PostProfile>();
     AssetTypeRegistry::Register<AudioClip>();
     AssetTypeRegistry::Register<VertexAnimation>();
     ContentLoadResult result;
@@ -236,10 +264,13 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
         for (const std::string& file : root.JsonFilesIn("templates", reading.errors)) {
             reading.ReadTemplateFile(file);
         }
+        reading.ResolvePending();
+        reading.FinishTemplates();
         for (const std::string& file : root.JsonFilesIn("scenes", reading.errors)) {
             reading.ReadSceneFile(file);
         }
-        reading.ResolveAll();
+        reading.ResolvePending();
+        reading.KeepScenePlaces();
         reading.GroupErrorsByFile();
     }
     result.errors = std::move(reading.errors);

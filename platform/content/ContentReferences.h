@@ -29,6 +29,16 @@ struct FileScope {
     // What a path to an object may point at besides the object: its behaviours, then the elements of
     // their polymorphic lists (an entity's components), in authored order.
     std::unordered_map<const SceneObject*, std::vector<Object*>> targets;
+    // Where things of the file are written, as JSON paths: each behaviour, and each part of a template
+    // instance (at the instance, or at its override).
+    std::unordered_map<const Object*, std::string> places;
+};
+
+// What the instances in scenes are copied from: the finished templates and, per template name, the scope
+// that names the objects, behaviours and components of its tree.
+struct TemplateSources {
+    const ContentDatabase* content = nullptr;
+    std::unordered_map<std::string, const FileScope*> scopes;
 };
 
 // A Curve field authored as the id of a CurvePreset.

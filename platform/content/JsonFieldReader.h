@@ -28,6 +28,8 @@ struct ReadContext {
     std::vector<PendingReference>& references;
     // The fitting targets of the object whose behaviours are read (components land here), or null.
     std::vector<Object*>* objectTargets = nullptr;
+    // The templates instances are copied from; null where no instance may be placed (outside scenes).
+    const TemplateSources* templates = nullptr;
 
     void Fail(const std::string& jsonPath, std::string reason) const {
         errors.push_back({scope.file, jsonPath, std::move(reason)});

@@ -1,5 +1,6 @@
 #include "platform/content/ObjectTreeReader.h"
 
+#include "platform/content/TemplateInstanceReader.h"
 #include "platform/scene/BehaviourRegistry.h"
 
 namespace Platform {
@@ -57,6 +58,7 @@ void ReadBehaviour(ReadContext& context, SceneObject& object, const json& value,
         return;
     }
     Behaviour& behaviour = object.AttachBehaviour(std::move(created));
+    context.scope.places[&behaviour] = path;
     std::vector<Object*>& targets = context.scope.targets[&object];
     targets.push_back(&behaviour);
     context.objectTargets = &targets;
@@ -69,6 +71,9 @@ void ReadBehaviour(ReadContext& context, SceneObject& object, const json& value,
 
 std::unique_ptr<SceneObject> ReadObjectTree(ReadContext& context, const json& value,
                                             const std::string& path) {
+    if (IsTemplateInstance(value)) {
+        return ReadTemplateInstance(context, value, path);
+    }
     ObjectHeader header;
     const bool isObject = JsonFieldReader::ReadObject(
         context, value, path, "scene object", [&header](FieldVisitor& reader) { header.Visit(reader); },

@@ -5,7 +5,8 @@
 //    "children": [{"name": "Hand", ...}]}
 // "name" is required; the rest default to layer 0, active, the identity pose. "rotation" is Euler degrees
 // (applied z, then x, then y, as Quat::Euler). Behaviours are created by "type" through the behaviour
-// registry and their fields read through their Visit.
+// registry and their fields read through their Visit. An object with a "template" member is an instance of
+// that template (TemplateInstanceReader.h).
 #pragma once
 
 #include <memory>

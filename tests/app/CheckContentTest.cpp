@@ -65,6 +65,31 @@ TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
     EXPECT_EQ(run.out, expected);
 }
 
+TEST(CheckContent, RefusesSaveableEntitiesOfOneCategoryThatShareAnIdAcrossScenes) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/duplicate_save_ids").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string expected =
+        "scenes/a.json: /objects/1/set/HealthComponent: saveable id \"oak.1\" is used twice in the health" +
+        std::string(
+            " save category (first at scenes/a.json: /objects/0/set/HealthComponent): both would share one "
+            "stored record\n") +
+        "scenes/a.json: /objects/3: saveable id \"oak.template\" is used twice in the health save category "
+        "(first at scenes/a.json: /objects/2): both would share one stored record\n"
+        "scenes/b.json: /objects/0/behaviours/0/components/1: saveable id \"oak.1\" is used twice in the "
+        "health "
+        "save category (first at scenes/a.json: /objects/0/set/HealthComponent): both would share one stored "
+        "record\n"
+        "scenes/b.json: /objects/1/set/HealthComponent: saveable id \"oak.2\" is used twice in the health "
+        "save "
+        "category (first at scenes/a.json: /objects/5/behaviours/0/components/0): both would share one "
+        "stored "
+        "record\n"
+        "check-content: 4 problems in " +
+        dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(CheckContent, MissingFolderAndBadUsageFail) {
     const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
     EXPECT_EQ(missing.code, 1);

@@ -2,13 +2,12 @@
 // start, slide the finger back and rest it there trembling, release) through the real input path of a
 // headless run.
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/HeadlessRun.h"
+#include "HeadlessTrace.h"
 #include "framework/event/GameEvent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
@@ -24,45 +23,17 @@ using SwingState = Tavrilo::SwingComponent::SwingState;
 
 constexpr const char* SWING_SCRIPT = "tests/e2e/swing.json";
 
-struct TraceLine {
-    long frame = 0;
-    std::string field;
-};
-
-std::vector<TraceLine> RunSwing(const TempDir& dir) {
-    Tavrilo::App::RunOptions options;
-    options.seconds = 7.0;
-    options.dataDir = dir.Path();
-    options.inputFile = TavriloTest::RepositoryPath(SWING_SCRIPT);
-    options.traceEvents = true;
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(Tavrilo::App::RunHeadless(options, out, err), 0) << err.str();
-    std::vector<TraceLine> trace;
-    std::istringstream lines(out.str());
-    TraceLine line;
-    while (lines >> line.frame >> line.field) {
-        trace.push_back(line);
-    }
-    return trace;
+std::vector<TavriloTest::TraceLine> RunSwing(const TempDir& dir) {
+    return TavriloTest::RunTraced(SWING_SCRIPT, 7.0, dir.Path());
 }
 
-// The frames in which field was raised, in order.
-std::vector<long> FramesOf(const std::vector<TraceLine>& trace, std::string_view field) {
-    std::vector<long> frames;
-    for (const TraceLine& line : trace) {
-        if (line.field == field) {
-            frames.push_back(line.frame);
-        }
-    }
-    return frames;
-}
+using TavriloTest::FramesOf;
 
 } // namespace
 
 TEST(SwingRun, TheHeldPadSwingsAtTheRockItWalksUpToAndTheReleaseStopsTheSwing) {
     TempDir dir;
-    const std::vector<TraceLine> trace = RunSwing(dir);
+    const std::vector<TavriloTest::TraceLine> trace = RunSwing(dir);
 
     const std::vector<long> starts = FramesOf(trace, "OnStartSwinging");
     const std::vector<long> damages = FramesOf(trace, "OnCheckImmunityThenApplyDamage");

@@ -30,6 +30,8 @@ inline Tavrilo::App::WindowedGame::OpenResult OpenContentWindow(const TempDir& d
 // A test on the game in a hidden window: skipped when no window can be opened; the game's scenes end
 // with the test.
 struct ContentWindowTest : ::testing::Test {
+    static constexpr float FRAME_TIME = 1.0f / 60.0f;
+
     void SetUp() override {
         Tavrilo::App::WindowedGame::OpenResult opened = OpenContentWindow(dir);
         if (opened.noDisplay) {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float FRAME_TIME = 1.0f / 60.0f;
-
 struct DebugConsoleLook : TavriloTest::ContentWindowTest {
     void SetUp() override {
         ContentWindowTest::SetUp();

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float FRAME_TIME = 1.0f / 60.0f;
-
 struct DecorLook : TavriloTest::ContentWindowTest {
     // Runs frames until the scene's clock reaches seconds, then reads the frame back.
     void PlayUntil(float seconds) {
