@@ -3,6 +3,7 @@
 #include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/analytics/AnalyticsBridgeSystem.h"
 #include "game/combat/ExplosionSystem.h"
 #include "game/combat/HealingAreaSystem.h"
 #include "game/combat/HealthSystem.h"
@@ -127,7 +128,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResCountUISystem", RosterRuns::None, &Make<ResCountUISystem>},                // 68
     RosterEntry{"ResCountPanelSystem", RosterRuns::Update, &Make<ResCountPanelSystem>},        // 69
     RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, &Make<GameOverUIShowerSystem>},    // 70
-    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
+    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, &Make<AnalyticsBridgeSystem>},      // 71
 };
 
 } // namespace

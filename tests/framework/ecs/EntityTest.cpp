@@ -8,11 +8,11 @@ using Kelbrin::ECSDefinition;
 using EntityTest = EntityFixture;
 
 TEST_F(EntityTest, RegistryGivesDenseIdsInOrderAndInitTwiceChangesNothing) {
-    EXPECT_EQ(ECSDefinition::ComponentCount, 4);
+    EXPECT_EQ(ECSDefinition::ComponentCount, 5);
     EXPECT_EQ(ECSDefinition::GetComponentId<BComponent>(), 1);
     EXPECT_EQ(ECSDefinition::GetComponentGroupIDSlot<DerivedAGroup>(), 2);
     InitTestRegistry();
-    EXPECT_EQ(ECSDefinition::ComponentCount, 4);
+    EXPECT_EQ(ECSDefinition::ComponentCount, 5);
     EXPECT_EQ(ECSDefinition::ComponentGroupCount, 3);
     EXPECT_EQ(ECSDefinition::GetComponentBit<BComponent>().count(), 1u);
     EXPECT_TRUE(ECSDefinition::GetComponentBit<BComponent>().test(1));
