@@ -3,7 +3,7 @@
 # runs each for SECONDS (default 60) on its corpus: the seeds from the shipped files and what earlier runs
 # found (build/fuzz/fuzz-corpus/<target>/). A crashing input is kept in build/fuzz/fuzz-crashes/<target>/
 # and fails the run; keep it in tests/fuzz/regressions/<target>/ with a test of the fix beside the code.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   targets: content save_document input_script (default: all)
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   targets: content save_document input_script dialogue (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
