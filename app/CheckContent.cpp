@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "app/SaveIdCheck.h"
-#include "game/GameContentTypes.h"
-#include "platform/content/ContentLoader.h"
+#include "host/GameContent.h"
 
 namespace Tavrilo::App {
 
@@ -52,16 +50,13 @@ int CheckContent(const std::optional<fs::path>& given, std::ostream& out, std::o
                "TAVRILO_CONTENT_DIR\n";
         return 2;
     }
-    RegisterGameContentTypes();
-    const Platform::ContentLoadResult result = Platform::ContentLoader::Load(Platform::ContentRoot(*dir));
-    const std::vector<Platform::ContentError> errors =
-        result.Ok() ? CheckSaveIds(*result.content) : result.errors;
-    for (const Platform::ContentError& error : errors) {
+    const Platform::ContentLoadResult result = Host::LoadGameContent(*dir);
+    for (const Platform::ContentError& error : result.errors) {
         out << error.Message() << '\n';
     }
-    if (!errors.empty()) {
-        out << "check-content: " << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in "
-            << dir->string() << '\n';
+    if (!result.Ok()) {
+        out << "check-content: " << result.errors.size()
+            << (result.errors.size() == 1 ? " problem" : " problems") << " in " << dir->string() << '\n';
         return 1;
     }
     out << "check-content: " << dir->string() << " is fine (" << result.content->AssetCount() << " assets, "

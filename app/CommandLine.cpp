@@ -56,6 +56,13 @@ std::function<std::string(const std::string&)> Needs(std::string what, Accept ac
     };
 }
 
+// The check of a flag that names a file or folder: an empty word would stand for the flag not given.
+std::function<std::string(const std::string&)> Names(std::string what) {
+    return [what = std::move(what)](const std::string& text) {
+        return text.empty() ? "needs " + what + ", not an empty word" : std::string();
+    };
+}
+
 bool IsFramesToDraw(long frames) {
     return frames >= 1 && frames <= INT_MAX;
 }
@@ -76,14 +83,17 @@ std::optional<int> QualityOf(const std::string& name) {
 // quality level.
 CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
     command.add_option("--input", words.inputFile, "Plays an input script of timed pointer events")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(Names("a file"));
     command
         .add_option("--data-dir", words.dataDir, "Keeps the save in DIR (default: the user's data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Names("a folder"));
     command
         .add_option("--content-dir", words.contentDir,
                     "Loads the scenes from DIR (default: TAVRILO_CONTENT_DIR, then the nearest content/)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Names("a folder"));
     command
         .add_option("--seed", words.seed,
                     "Seeds the game's random engine (default " +
@@ -100,7 +110,8 @@ CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
     return command
         .add_option("--screenshot", words.screenshot,
                     "Draws --frames frames off screen and writes the last one as a PNG")
-        ->type_name("FILE.png");
+        ->type_name("FILE.png")
+        ->check(Names("a file"));
 }
 
 void AddPlay(CLI::App& app, Words& words) {
@@ -121,7 +132,8 @@ void AddRun(CLI::App& app, Words& words) {
         run->add_option("--frames", words.frames, "Frames to run headless, or to draw before the screenshot")
             ->type_name("N")
             ->check(Needs<long>("a whole number of frames, 0 or more", [](long n) { return n >= 0; }));
-    run->add_option("--seconds", words.seconds, "Seconds of game time to run headless")
+    run->add_option("--seconds", words.seconds,
+                    "Seconds of game time to run headless (a frame counts at most 1/3 s of it)")
         ->type_name("SECONDS")
         ->check(Needs<double>("a number of seconds, 0 or more",
                               [](double s) { return s >= 0.0 && std::isfinite(s); }))
@@ -129,13 +141,14 @@ void AddRun(CLI::App& app, Words& words) {
         ->excludes(frames);
     run->add_option("--frame-time", words.frameTime, "Seconds of game time per frame (default 1/60)")
         ->type_name("SECONDS")
-        ->check(
-            Needs<float>("a number of seconds above 0", [](float t) { return t > 0.0f && std::isfinite(t); }))
+        ->check(Needs<float>("a number of seconds of at least 0.0001",
+                             [](float t) { return t >= MIN_FRAME_TIME && std::isfinite(t); }))
         ->needs(headless);
     run->add_flag("--trace-events", words.traceEvents, "Prints \"<frame> <field name>\" per raised bus field")
         ->needs(headless);
     run->add_option("--summary-json", words.summaryJson, "Writes what the run ended with as JSON")
         ->type_name("FILE")
+        ->check(Names("a file"))
         ->needs(headless);
     run->add_option("--profile", words.profileJson,
                     "Writes frame times (median, p99, max) per phase and roster system as JSON")
@@ -158,9 +171,11 @@ void AddCheckContent(CLI::App& app, Words& words) {
         ->add_option("dir", words.dir,
                      "The content folder (default: --content-dir, TAVRILO_CONTENT_DIR, "
                      "then the nearest content/)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Names("a folder"));
     check->add_option("--content-dir", words.contentDir, "The content folder, when DIR is not given")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Names("a folder"));
 }
 
 PlayOptions PlayOptionsOf(const Words& words) {
@@ -193,6 +208,13 @@ RunOptions RunOptionsOf(const Words& words) {
     options.seed = words.seed;
     options.quality = QualityOf(words.quality);
     return options;
+}
+
+// The shortest text that reads back as value.
+template <class T> std::string NumberText(T value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
 }
 
 // "tavrilo run: <why>" and where the command's flags are described.
@@ -242,6 +264,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string>& args) {
             parsed.contentDir = words.dir.empty() ? words.contentDir : words.dir;
         }
     } else if (chosen == "run" && words.headless) {
+        if (words.seconds && !(FramesForSeconds(*words.seconds, words.frameTime) <= MAX_FRAMES_FOR_SECONDS)) {
+            parsed.error = Refusal(app, "--seconds: " + NumberText(*words.seconds) + " s of game time at " +
+                                            NumberText(words.frameTime) + " s a frame takes more than " +
+                                            NumberText(MAX_FRAMES_FOR_SECONDS) + " frames");
+            return parsed;
+        }
         parsed.command = Command::RunHeadless;
         parsed.run = RunOptionsOf(words);
     } else if (words.frames && !IsFramesToDraw(*words.frames)) {

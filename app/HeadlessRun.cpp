@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -9,6 +10,7 @@
 #include "host/GameHost.h"
 #include "host/InputScript.h"
 #include "host/ScriptedPointer.h"
+#include "platform/time/Time.h"
 
 namespace Tavrilo::App {
 
@@ -60,13 +62,19 @@ private:
 
 } // namespace
 
+double FramesForSeconds(double seconds, float frameTime) {
+    const double counted = std::min(frameTime, Platform::Time::MAXIMUM_DELTA_TIME);
+    // The slack keeps 12 s at 1/60 s from rounding up to a 721st frame.
+    return std::max(0.0, std::ceil(seconds / counted - 1e-6));
+}
+
 long FramesToRun(const RunOptions& options) {
     if (options.frames) {
         return *options.frames;
     }
     if (options.seconds) {
-        // The slack keeps 12 s at 1/60 s from rounding up to a 721st frame.
-        return static_cast<long>(std::ceil(*options.seconds / options.frameTime - 1e-6));
+        return static_cast<long>(
+            std::min(FramesForSeconds(*options.seconds, options.frameTime), MAX_FRAMES_FOR_SECONDS));
     }
     return 0;
 }

@@ -32,6 +32,15 @@ struct RunOptions {
     std::optional<int> quality;
 };
 
+// The shortest frame time a run takes, in seconds: below it the game's clocks stop telling frames apart.
+inline constexpr float MIN_FRAME_TIME = 0.0001f;
+// The most frames --seconds may ask for (at 1/60 s a frame, over 500 years of game time).
+inline constexpr double MAX_FRAMES_FOR_SECONDS = 1e12;
+
+// The frames that reach seconds of game time at frameTime: a frame counts frameTime of game time, and at most
+// the clocks' 1/3 s, so a longer frame time takes more frames than seconds / frameTime.
+double FramesForSeconds(double seconds, float frameTime);
+
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.
 long FramesToRun(const RunOptions& options);
 

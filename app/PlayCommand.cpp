@@ -64,11 +64,12 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
             int width = 0;
             int height = 0;
             const std::vector<unsigned char> pixels = game.ReadPixels(width, height);
-            if (WritePng(*options.screenshot, width, height, pixels)) {
+            if (const std::string why = WritePng(*options.screenshot, width, height, pixels); why.empty()) {
                 out << "screenshot: " << *options.screenshot << " (" << width << " x " << height << ", frame "
                     << frame << ")\n";
             } else {
-                err << "tavrilo play: cannot write the screenshot to " << *options.screenshot << "\n";
+                err << "tavrilo play: cannot write the screenshot to " << *options.screenshot << ": " << why
+                    << "\n";
                 status = 1;
             }
             break;

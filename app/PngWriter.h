@@ -6,7 +6,8 @@
 
 namespace Tavrilo::App {
 
-// False when the file cannot be written.
-bool WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
+// Why the file could not be written in full (the system's words, a full disk among them); empty when it
+// was. A regular file left half-written is removed.
+std::string WritePng(const std::string& path, int width, int height, const std::vector<unsigned char>& rgba);
 
 } // namespace Tavrilo::App

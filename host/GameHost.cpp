@@ -2,7 +2,7 @@
 
 #include "game/GameContentTypes.h"
 #include "host/DeploymentSettings.h"
-#include "platform/content/ContentLoader.h"
+#include "host/GameContent.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
@@ -42,8 +42,7 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
                                                             ReadAttributionKey(dir, host->log_));
     host->services_.attribution = host->attribution_.get();
     if (options.sceneSource == nullptr) {
-        Platform::ContentLoadResult loaded =
-            Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
+        Platform::ContentLoadResult loaded = LoadGameContent(options.contentDir);
         if (!loaded.Ok()) {
             return {nullptr, "the content in " + options.contentDir.string() +
                                  " does not load: " + loaded.errors.front().Message() +
@@ -75,7 +74,7 @@ GameHost::GameHost(const GameHostOptions& options)
     device_.operatingSystem = DESKTOP_OPERATING_SYSTEM;
     device_.chosenQuality = options.quality;
     physics_.Attach(scenes_);
-    navigation_.Attach(scenes_);
+    navigation_.Attach(scenes_, &log_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
     services_.ui = ui_.get();
@@ -86,20 +85,10 @@ GameHost::GameHost(const GameHostOptions& options)
 }
 
 void GameHost::ApplyPhysicsSettings() {
-    const Platform::ContentDatabase::AssetEntry* entry =
-        content_->FindAssetEntry(Platform::PhysicsSettings::ID);
-    const auto* settings =
-        entry != nullptr ? dynamic_cast<const Platform::PhysicsSettings*>(entry->asset.get()) : nullptr;
-    if (settings == nullptr) {
-        return;
+    if (const auto* settings =
+            content_->FindAsset<Platform::PhysicsSettings>(Platform::PhysicsSettings::ID)) {
+        physics_.SetLayerCollisionMatrix(settings->layerCollisionMatrix);
     }
-    Platform::LayerCollisionMatrix matrix = settings->layerCollisionMatrix;
-    Platform::FieldIssues issues;
-    matrix.Validate(issues);
-    for (const Platform::FieldIssue& issue : issues) {
-        log_.Error(entry->file + ": layerCollisionMatrix." + issue.path + ": " + issue.reason);
-    }
-    physics_.SetLayerCollisionMatrix(matrix);
 }
 
 void GameHost::SetScreen(const Platform::Screen& screen) {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/GameHost.h"
+#include "platform/json/JsonDocument.h"
+#include "platform/json/JsonPointer.h"
 
 namespace Tavrilo::Host {
 
@@ -53,15 +55,15 @@ float NumberAt(const json& object, const char* key, const std::string& path, boo
         return 0.0f;
     }
     if (!it->is_number()) {
-        throw Failure{path + "/" + key, "expected a number"};
+        throw Failure{Platform::JsonChild(path, key), "expected a number"};
     }
     const auto value = it->get<double>();
     // Checked as a double: a number beyond the float range has no finite float to become.
     if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) {
-        throw Failure{path + "/" + key, "not a finite number"};
+        throw Failure{Platform::JsonChild(path, key), "not a finite number"};
     }
     if (value < bounds.min || value > bounds.max) {
-        throw Failure{path + "/" + key, bounds.outside};
+        throw Failure{Platform::JsonChild(path, key), bounds.outside};
     }
     return static_cast<float>(value);
 }
@@ -74,11 +76,11 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     bool present = false;
     event.t = NumberAt(item, "t", path, true, present, TimeBounds());
     if (event.t < previousT) {
-        throw Failure{path + "/t", "times must not go backwards"};
+        throw Failure{Platform::JsonChild(path, "t"), "times must not go backwards"};
     }
     const auto type = item.find("type");
     if (type == item.end() || !type->is_string()) {
-        throw Failure{path + "/type", "expected \"press\", \"move\" or \"release\""};
+        throw Failure{Platform::JsonChild(path, "type"), "expected \"press\", \"move\" or \"release\""};
     }
     const std::string kind = type->get<std::string>();
     if (kind == "press") {
@@ -88,7 +90,7 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     } else if (kind == "release") {
         event.kind = PointerEvent::Kind::Release;
     } else {
-        throw Failure{path + "/type", "unknown event type \"" + kind + "\""};
+        throw Failure{Platform::JsonChild(path, "type"), "unknown event type \"" + kind + "\""};
     }
     const bool needsPosition = event.kind != PointerEvent::Kind::Release;
     bool hasY = false;
@@ -99,7 +101,7 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     event.hasPosition = event.hasPosition && hasY;
     for (const auto& [key, value] : item.items()) {
         if (key != "t" && key != "type" && key != "x" && key != "y") {
-            throw Failure{path + "/" + key, "unknown field"};
+            throw Failure{Platform::JsonChild(path, key), "unknown field"};
         }
     }
     return event;
@@ -110,11 +112,13 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
 InputScriptResult ParseInputScript(std::string_view text, std::string_view fileName) {
     InputScriptResult result;
     const std::string file(fileName);
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        result.error = file + ": /: not valid JSON";
+    const Platform::JsonDocument parsed = Platform::ParseJsonDocument(text);
+    if (!parsed.Ok()) {
+        result.error =
+            file + ": " + (parsed.errorPath.empty() ? "/" : parsed.errorPath) + ": " + parsed.error;
         return result;
     }
+    const json& document = parsed.value;
     if (!document.is_array()) {
         result.error = file + ": /: expected an array of pointer events";
         return result;
@@ -122,7 +126,7 @@ InputScriptResult ParseInputScript(std::string_view text, std::string_view fileN
     try {
         float previousT = 0.0f;
         for (std::size_t i = 0; i < document.size(); ++i) {
-            result.script.events.push_back(ReadEvent(document[i], "/" + std::to_string(i), previousT));
+            result.script.events.push_back(ReadEvent(document[i], Platform::JsonIndex("", i), previousT));
             previousT = result.script.events.back().t;
         }
     } catch (const Failure& failure) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tavrilo needs that are missing on this machine (and only those).
-#   scripts/install-deps.sh          native build (through ccache), tests, benchmarks, window
+#   scripts/install-deps.sh          native build (through ccache), tests, benchmarks, window, fuzz targets
 #   scripts/install-deps.sh --arm64  also the aarch64 cross toolchain, qemu and the :arm64 libraries
 set -euo pipefail
 
@@ -10,6 +10,7 @@ native=(
     nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev librecast-dev
     libsdl2-dev libgles-dev libegl-dev libimgui-dev libstb-dev fonts-dejavu-core
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 cross=(
     g++-aarch64-linux-gnu qemu-user

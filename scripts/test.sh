@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the native release build, the address and
-# undefined-behaviour sanitizer build, and the arm64 cross build under qemu.
-#   scripts/test.sh            all three
-#   scripts/test.sh default    one preset (default, asan or arm64)
+# undefined-behaviour sanitizer build, the arm64 cross build under qemu, and a smoke run of the fuzz targets.
+#   scripts/test.sh            all four
+#   scripts/test.sh default    one preset (default, asan, arm64 or fuzz)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 presets=("$@")
 if [[ ${#presets[@]} -eq 0 ]]; then
-    presets=(default asan arm64)
+    presets=(default asan arm64 fuzz)
 fi
 
 needs_arm64=""

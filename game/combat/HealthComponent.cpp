@@ -22,9 +22,6 @@ void HealthComponent::Validate(Platform::FieldIssues& issues) {
     Platform::RequireNotNegative(ressurectedAnimationCooldownDuration, 0.75f,
                                  "ressurectedAnimationCooldownDuration", issues);
     Platform::RequireNotNegative(ressurectedAnimationDuration, 2.0f, "ressurectedAnimationDuration", issues);
-    if (isSaveable) {
-        Platform::CheckNamed(id, "id", issues);
-    }
     if (damagedScaleCurve.keys.empty()) {
         issues.push_back(
             {"damagedScaleCurve", "has no keys (the model would shrink to nothing on every hit)"});

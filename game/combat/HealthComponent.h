@@ -92,8 +92,8 @@ public:
     Platform::Color damagedColor{1.0f, 0.0f, 0.0f, 1.0f};
     // Seconds of the flash and the squash.
     float damagedColorTransitionDuration = 0.25f;
-    // Model scale over the flash, argument 0..1; starts and ends near 1.
-    Platform::Curve damagedScaleCurve;
+    // Model scale over the flash, argument 0..1; starts and ends near 1. Left out, the model keeps its size.
+    Platform::Curve damagedScaleCurve = Platform::Curve::Constant(1.0f);
     // Effect spawned on each heal; may be none.
     Platform::TemplateRef<Kelbrin::EntityComponent> healVFXPrefab;
 
@@ -182,8 +182,9 @@ public:
     }
 
     // Reports and repairs values the system cannot work with: a maximum health below 1, negative or
-    // non-finite durations, a saveable health without an id, and an empty damaged scale curve (the model
-    // would vanish for the length of every flash).
+    // non-finite durations, and an empty damaged scale curve (the model would vanish for the length of every
+    // flash). A saveable health without an id is the scene's problem (a template leaves the id to its
+    // instances), reported by the content's check of saveable ids.
     void Validate(Platform::FieldIssues& issues);
 
     // Back to full health and alive at game time now (so immune for the first half second), model shown,

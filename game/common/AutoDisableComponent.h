@@ -4,6 +4,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "platform/reflect/FieldChecks.h"
 
 namespace Tavrilo {
 
@@ -24,6 +25,10 @@ public:
     template <class V> void Visit(V& v) {
         v("duration", duration);
         v("nullifyParent", nullifyParent);
+    }
+    // Reports a negative duration.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(duration, 3.0f, "duration", issues);
     }
 
     // Sets every run-time field back to its start value.

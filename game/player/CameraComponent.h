@@ -4,6 +4,7 @@
 
 #include "framework/ecs/IComponent.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/SceneObject.h"
 
@@ -26,6 +27,10 @@ public:
     template <class V> void Visit(V& v) {
         v("posOffset", posOffset);
         v("followSpeed", followSpeed);
+    }
+    // Reports a negative follow speed.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(followSpeed, 1.0f, "followSpeed", issues);
     }
 
     // Sets every run-time field back to its start value.

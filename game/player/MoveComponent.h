@@ -11,6 +11,7 @@
 #include "game/common/AnimationEventBroadcaster.h"
 #include "platform/math/Vec2.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/scene/CallbackList.h"
@@ -75,6 +76,18 @@ public:
         v("rotateSpeed", rotateSpeed);
         v("minPosY", minPosY);
         v("maxPosY", maxPosY);
+    }
+    // Reports negative speeds and a height band whose bottom is above its top.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(initialMoveSpeed, 5000.0f, "initialMoveSpeed", issues);
+        Platform::RequireNotNegative(initialMaxVelocityMagnitude, 11.0f, "initialMaxVelocityMagnitude",
+                                     issues);
+        Platform::RequireNotNegative(accelerationSpeed, 1.0f, "accelerationSpeed", issues);
+        Platform::RequireNotNegative(rotateSpeed, 10.0f, "rotateSpeed", issues);
+        if (minPosY > maxPosY) {
+            issues.push_back({"minPosY", "must not be above maxPosY"});
+            minPosY = maxPosY;
+        }
     }
 
     float CurrentMoveSpeed() const { return initialMoveSpeed + static_cast<float>(moveSpeedIncrement); }

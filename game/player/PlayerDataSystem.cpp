@@ -1,9 +1,28 @@
 #include "game/player/PlayerDataSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "framework/event/GameEvent.h"
 #include "framework/systems/SpawnedComponent.h"
 
 namespace Tavrilo {
+
+namespace {
+
+// The whole seconds of seconds, held within the int32 range: the clock is a float, whose nearest value to
+// the largest int32 is already past it, and a conversion beyond the range would wrap to a negative time.
+std::int32_t WholeSeconds(float seconds) {
+    constexpr double HIGHEST = std::numeric_limits<std::int32_t>::max();
+    constexpr double LOWEST = std::numeric_limits<std::int32_t>::min();
+    return std::isnan(seconds)
+               ? 0
+               : static_cast<std::int32_t>(std::clamp(static_cast<double>(seconds), LOWEST, HIGHEST));
+}
+
+} // namespace
 
 void PlayerDataSystem::SetupEvents() {
     gameEvent->OnSpawnedEntity.Attach<&PlayerDataSystem::OnSpawnedEntity>(this);
@@ -46,7 +65,7 @@ void PlayerDataSystem::Save(GameData& gameData) {
         return;
     }
     GameData::PlayerData& record = gameData.Save().playerData;
-    record.SetPlayTime(static_cast<std::int32_t>(data->playTime));
+    record.SetPlayTime(WholeSeconds(data->playTime));
     record.SetDiedCount(data->diedCount);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/shell/GameManager.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/time/Routine.h"
@@ -25,6 +26,10 @@ public:
         v("gameManager", gameManager);
         v("fadeDuration", fadeDuration);
         v("canvasGroup", canvasGroup);
+    }
+    // Reports a negative fade.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(fadeDuration, 0.6f, "fadeDuration", issues);
     }
 
     void Awake() override;

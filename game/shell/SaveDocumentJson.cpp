@@ -1,5 +1,6 @@
 #include "game/shell/SaveDocumentJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json/JsonDocument.h"
 #include "platform/json/JsonScalarReader.h"
 
 namespace Tavrilo {
@@ -130,6 +132,21 @@ private:
     std::vector<std::string>& errors_;
 };
 
+// Collects the keys of a record's Visit list.
+class KeyLister {
+public:
+    template <class T> void operator()(const char* key, const T& /*field*/) { keys.emplace_back(key); }
+    std::vector<std::string> keys;
+};
+
+// Whether object has at least one of the keys of record.
+template <class Record> bool HasAnyKeyOf(const json& object, Record& record) {
+    KeyLister lister;
+    record.Visit(lister);
+    return std::any_of(lister.keys.begin(), lister.keys.end(),
+                       [&object](const std::string& key) { return object.contains(key); });
+}
+
 } // namespace
 
 std::string SaveDocumentJson::Write(const SaveData& document) {
@@ -138,14 +155,25 @@ std::string SaveDocumentJson::Write(const SaveData& document) {
 
 SaveDocumentReadResult SaveDocumentJson::Read(std::string_view text, SaveData& document) {
     SaveDocumentReadResult result;
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        result.errors.emplace_back("/: not valid JSON");
+    Platform::JsonDocument parsed = Platform::ParseJsonDocument(text);
+    if (!parsed.Ok()) {
+        result.errors.push_back((parsed.errorPath.empty() ? "/" : parsed.errorPath) + ": " + parsed.error);
         return result;
     }
+    const json& root = parsed.value;
     if (!root.is_object()) {
         result.errors.push_back("/: " +
                                 Platform::JsonWrongType("an object with the key \"gameSaveData\"", root));
+        return result;
+    }
+    // An object with none of the document's keys is some other text, not an empty document: reading it as
+    // one would overwrite it with a new game at the next save.
+    const json* records = root.contains("gameSaveData") ? &root["gameSaveData"] : nullptr;
+    if (records == nullptr || (records->is_object() && !HasAnyKeyOf(*records, *document.gameSaveData))) {
+        result.errors.emplace_back(
+            records == nullptr
+                ? "/: not a save document: it has no \"gameSaveData\""
+                : "/gameSaveData: not a save document: it has none of the keys of the records");
         return result;
     }
     result.parsed = true;

@@ -13,7 +13,8 @@
 namespace Tavrilo {
 
 struct SaveDocumentReadResult {
-    // False when the text is not a JSON object at all: nothing was read.
+    // False when the text is no document at all (not JSON, nested past the limit of JSON files, not an
+    // object, or an object with none of the document's keys): nothing was read.
     bool parsed = false;
     // Each problem as "<json path>: <reason>" (the reasons of Platform's JSON scalar reader), for example
     // "/gameSaveData/resDatas/0/count: wrong value type: expected an integer, got string". Empty when the

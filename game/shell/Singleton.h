@@ -2,7 +2,8 @@
 // scene), and its trip to and from the preference store under "GameSave". The application owns the one
 // instance and hands its holder to Init, which every start of the game scene calls.
 //
-// A stored text that cannot be read as a document is never dropped: it is copied aside under
+// A stored text that cannot be read as a document (not JSON, too deep, not an object, or an object with none
+// of the document's keys) is never dropped: it is copied aside under
 // "GameSave.unreadable.<n>" (the first n not yet used), every problem is logged as an error with its
 // JSON path, and the game goes on with what could be read, or a new document when nothing could.
 #pragma once

@@ -16,6 +16,7 @@
 #include "platform/math/ColorGradient.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/reflect/Handle.h"
 #include "platform/render/SpriteView.h"
 #include "platform/scene/CallbackList.h"
@@ -161,6 +162,17 @@ public:
         v("ropeEnd", ropeEnd);
         v("ropeStartFollowTarget", ropeStartFollowTarget);
         v("sideRopeModel", sideRopeModel);
+    }
+    // Reports negative powers, radii and times and an acceleration duration not above 0.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(baseAttackPower, 5, "baseAttackPower", issues);
+        Platform::RequireNotNegative(startSwingingCooldownDuration, 0.5f, "startSwingingCooldownDuration",
+                                     issues);
+        Platform::RequireNotNegative(swingRadius, 3.5f, "swingRadius", issues);
+        Platform::RequireNotNegative(swingRadiusDisabled, 1.0f, "swingRadiusDisabled", issues);
+        Platform::RequirePositive(swingAccelerationCurveDuration, 1.0f, "swingAccelerationCurveDuration",
+                                  issues);
+        Platform::RequireNotNegative(swingModelTrailTime, 0.23f, "swingModelTrailTime", issues);
     }
 
     // Sets every run-time field back to its start value. The swing system destroys the three auxiliary

@@ -17,10 +17,11 @@ void ClampTimes(std::vector<Timed>& entries, float length, const std::string& pa
     }
 }
 
+// Clamps the times, then reports keys out of time order and sorts them.
 template <class Timed>
 void ClampAndSort(std::vector<Timed>& entries, float length, const std::string& path, FieldIssues& issues) {
     ClampTimes(entries, length, path, issues);
-    SortByMember(entries, &Timed::time);
+    RequireSortedBy(entries, &Timed::time, path, "time", issues);
 }
 
 } // namespace

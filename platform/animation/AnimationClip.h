@@ -98,7 +98,7 @@ public:
     }
 
     // Reports a length that is not a positive number (repaired to 1), key and event times outside 0..length
-    // (clamped) and events without a name (dropped); sorts keys and events by time.
+    // (clamped), keys out of time order (sorted) and events without a name (dropped); sorts events by time.
     void Validate(FieldIssues& issues);
 
     // Clip time at playback position n, counted in whole plays of the clip (0 = start, 1 = end of the

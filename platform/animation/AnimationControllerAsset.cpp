@@ -77,7 +77,7 @@ private:
     void CheckState(AnimationStateDef& state, const AnimationLayerDef& layer, const std::string& path) {
         RequireNotNegative(state.speed, 1.0f, path + ".speed", issues_);
         if (!state.blend.empty()) {
-            SortByMember(state.blend, &BlendClip::threshold);
+            RequireSortedBy(state.blend, &BlendClip::threshold, path + ".blend", "threshold", issues_);
             const AnimationParameterDef* p = FindNamed(parameters_, state.blendParameter);
             if (p == nullptr || p->type != AnimationParameterType::Float) {
                 issues_.push_back({path + ".blendParameter", "names no float parameter: \"" +

@@ -35,6 +35,11 @@ const SceneObject* ContentDatabase::StoredScene(std::string_view name) const {
     return it == scenes_.end() ? nullptr : it->second.get();
 }
 
+std::string ContentDatabase::SceneFile(std::string_view name) const {
+    const auto it = sceneFiles_.find(name);
+    return it == sceneFiles_.end() ? std::string() : it->second;
+}
+
 const ContentDatabase::Place* ContentDatabase::FindPlace(const Object* authored) const {
     const auto it = places_.find(authored);
     return it == places_.end() ? nullptr : &it->second;
@@ -55,7 +60,8 @@ void ContentDatabase::AddTemplate(std::unique_ptr<ObjectTemplate> stored) {
     MORVALT_ASSERT(added, "a template name was added twice");
 }
 
-void ContentDatabase::AddScene(std::string name, std::unique_ptr<SceneObject> holder) {
+void ContentDatabase::AddScene(std::string name, std::string file, std::unique_ptr<SceneObject> holder) {
+    sceneFiles_.emplace(name, std::move(file));
     const bool added = scenes_.emplace(std::move(name), std::move(holder)).second;
     MORVALT_ASSERT(added, "a scene name was added twice");
 }

@@ -46,6 +46,8 @@ public:
 
     // The stored roots of a scene, as the children of the returned object; null when there is no such scene.
     const SceneObject* StoredScene(std::string_view name) const;
+    // The file that defines the scene, relative to the content root; empty when there is no such scene.
+    std::string SceneFile(std::string_view name) const;
     // Where a behaviour of a stored scene, or a part (object, behaviour, component) of a template instance
     // in one, is written; null for anything else.
     const Place* FindPlace(const Object* authored) const;
@@ -58,8 +60,8 @@ public:
     // Filling the database (the loader does it); an id or name already present is a loader bug.
     void AddAsset(std::string id, AssetEntry entry);
     void AddTemplate(std::unique_ptr<ObjectTemplate> stored);
-    // The scene's roots arrive as the children of holder, a detached object.
-    void AddScene(std::string name, std::unique_ptr<SceneObject> holder);
+    // The scene's roots arrive as the children of holder, a detached object; file defines the scene.
+    void AddScene(std::string name, std::string file, std::unique_ptr<SceneObject> holder);
     void AddPlace(const Object* authored, Place place);
 
 private:
@@ -67,6 +69,7 @@ private:
     std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> templates_;
     // Each scene's roots, stored as the children of a holder object outside any scene.
     std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> scenes_;
+    std::map<std::string, std::string, std::less<>> sceneFiles_;
     std::unordered_map<const Object*, Place> places_;
 };
 

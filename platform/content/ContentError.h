@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "platform/json/JsonPointer.h"
 
 namespace Platform {
 
@@ -15,25 +16,5 @@ struct ContentError {
     // "<file>: <json path>: <reason>", the form every content diagnostic is printed in.
     std::string Message() const { return file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + reason; }
 };
-
-// The JSON pointer of member key under parent ("" is the document); '~' and '/' in keys are escaped.
-inline std::string JsonChild(const std::string& parent, std::string_view key) {
-    std::string path = parent + "/";
-    for (const char c : key) {
-        if (c == '~') {
-            path += "~0";
-        } else if (c == '/') {
-            path += "~1";
-        } else {
-            path += c;
-        }
-    }
-    return path;
-}
-
-// The JSON pointer of element index under parent.
-inline std::string JsonIndex(const std::string& parent, std::size_t index) {
-    return parent + "/" + std::to_string(index);
-}
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 // Loading runs in these steps: read every asset and template file into new objects (values are stored at
-// once, references queued) and resolve their references, so that the templates are finished; read every
-// scene file, copying the templates its instances name; resolve the scenes' references. Ids and names are
+// once, references and the records' checks queued) and resolve their references, so that the templates are
+// finished; read every scene file, copying the templates its instances name; resolve the scenes'
+// references; run the queued checks, which may look at what the references point to. Ids and names are
 // checked for uniqueness as they are read. Only a tree without any error is handed out.
 #include "platform/content/ContentLoader.h"
 
@@ -18,6 +19,7 @@
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
 #include "platform/content/ObjectTreeReader.h"
+#include "platform/json/JsonDocument.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/PostProfile.h"
@@ -47,6 +49,8 @@ public:
     void FinishTemplates() { templates_.content = &content_; }
     // Hands the places of the scenes' behaviours and instance parts to the content.
     void KeepScenePlaces();
+    // Runs the queued checks of every record read.
+    void RunChecks();
     // Puts each file's problems together, files in reading order; problems found while listing files
     // (which have no scope) come first.
     void GroupErrorsByFile();
@@ -57,7 +61,7 @@ private:
     // Parses file into document and opens a scope for it; false (reported) when it cannot.
     bool Open(const std::string& file, json& document);
     ReadContext Context() {
-        ReadContext context{scopes_.back(), scopes_.size() - 1, errors, references_};
+        ReadContext context{scopes_.back(), scopes_.size() - 1, errors, references_, checks_};
         context.templates = templates_.content != nullptr ? &templates_ : nullptr;
         return context;
     }
@@ -70,6 +74,7 @@ private:
     ContentDatabase& content_;
     std::deque<FileScope> scopes_;
     std::vector<PendingReference> references_;
+    std::vector<PendingCheck> checks_;
     TemplateSources templates_;
     std::vector<std::size_t> sceneScopes_;
     std::map<std::string, std::string, std::less<>> assetFiles_;
@@ -92,15 +97,12 @@ bool TreeReading::Open(const std::string& file, json& document) {
         errors.push_back({file, "", error});
         return false;
     }
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& e) {
-        const std::string what = e.what();
-        const std::size_t detail = what.find("] ");
-        errors.push_back(
-            {file, "", "not valid JSON: " + what.substr(detail == std::string::npos ? 0 : detail + 2)});
+    JsonDocument parsed = ParseJsonDocument(text);
+    if (!parsed.Ok()) {
+        errors.push_back({file, parsed.errorPath, parsed.error});
         return false;
     }
+    document = std::move(parsed.value);
     scopes_.push_back(FileScope{file, {}, {}, {}});
     return true;
 }
@@ -210,7 +212,7 @@ void TreeReading::ReadSceneFile(const std::string& file) {
     }
     const std::string name = std::filesystem::path(file).stem().string();
     if (Claim(sceneFiles_, name, file, "")) {
-        content_.AddScene(name, std::move(holder));
+        content_.AddScene(name, file, std::move(holder));
     } else {
         discardedTrees_.push_back(std::move(holder));
     }
@@ -221,6 +223,17 @@ void TreeReading::KeepScenePlaces() {
         FileScope& scope = scopes_[index];
         for (auto& [object, jsonPath] : scope.places) {
             content_.AddPlace(object, {scope.file, std::move(jsonPath)});
+        }
+    }
+}
+
+void TreeReading::RunChecks() {
+    for (const PendingCheck& pending : checks_) {
+        FieldIssues issues;
+        pending.check.Run(issues);
+        for (const FieldIssue& issue : issues) {
+            errors.push_back(
+                {scopes_[pending.scope].file, JsonPathOfField(pending.jsonPath, issue.path), issue.reason});
         }
     }
 }
@@ -270,6 +283,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
             reading.ReadSceneFile(file);
         }
         reading.ResolvePending();
+        reading.RunChecks();
         reading.KeepScenePlaces();
         reading.GroupErrorsByFile();
     }

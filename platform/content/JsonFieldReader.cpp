@@ -23,6 +23,28 @@ std::string EnumChoices(std::span<const EnumEntry> entries) {
 
 } // namespace
 
+std::string JsonPathOfField(const std::string& recordPath, std::string_view fieldPath) {
+    std::string path = recordPath;
+    std::string_view rest = fieldPath;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of(".[]");
+        if (end != 0) {
+            path = JsonChild(path, rest.substr(0, end));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        if (rest[end] == '[') {
+            const std::size_t close = rest.find(']', end);
+            path += "/" + std::string(rest.substr(end + 1, close - end - 1));
+            rest = close == std::string_view::npos ? std::string_view{} : rest.substr(close + 1);
+        } else {
+            rest = rest.substr(end + 1);
+        }
+    }
+    return path;
+}
+
 JsonFieldReader::JsonFieldReader(ReadContext& context, const json& value, std::string path, bool isElement)
     : context_(context), value_(value), path_(std::move(path)), isElement_(isElement) {}
 
@@ -40,7 +62,8 @@ JsonFieldReader::Found JsonFieldReader::Find(std::string_view name) {
 
 void JsonFieldReader::ReportUnknownMembers(std::string_view typeName,
                                            std::initializer_list<std::string_view> handled) {
-    for (const auto& [key, member] : value_.items()) {
+    for (const auto& member : value_.items()) {
+        const std::string& key = member.key();
         const auto known = [&key](std::string_view n) { return n == key; };
         if (std::none_of(taken_.begin(), taken_.end(), known) &&
             std::none_of(handled.begin(), handled.end(), known)) {
@@ -241,6 +264,10 @@ void JsonFieldReader::VisitPolymorphicList(std::string_view name, const Polymorp
         ReadObject(context_, element, path, typeName,
                    [&list, index](FieldVisitor& reader) { list.AcceptAt(index, reader); }, {"type"});
     }
+}
+
+void JsonFieldReader::VisitCheck(const FieldCheck& check) {
+    context_.checks.push_back({check, path_, context_.scopeIndex});
 }
 
 } // namespace Platform

@@ -2,7 +2,8 @@
 // takes the member of that name from the JSON object (a list element is read from the element itself).
 // Values are type-checked and stored; references are queued for resolving once the whole tree is read;
 // every problem is reported with the JSON path and reading carries on, so one pass finds all of them.
-// Members no field took are reported as unknown fields.
+// Members no field took are reported as unknown fields. The checks of the records read (their Validate)
+// are queued to run after the references.
 #pragma once
 
 #include <initializer_list>
@@ -20,12 +21,27 @@
 
 namespace Platform {
 
+// The check of a record read from a file, run once the whole tree is read and its references are set
+// (a check may look at what they point to).
+struct PendingCheck {
+    FieldCheck check;
+    // The record's own JSON path; the check's issues are reported below it.
+    std::string jsonPath;
+    // Index of the file's scope.
+    std::size_t scope = 0;
+};
+
+// The JSON pointer of a field issue's path ("transforms[0].position[2].time") inside the record at
+// recordPath: "<recordPath>/transforms/0/position/2/time".
+std::string JsonPathOfField(const std::string& recordPath, std::string_view fieldPath);
+
 // Where a file's reading reports and queues things.
 struct ReadContext {
     FileScope& scope;
     std::size_t scopeIndex;
     std::vector<ContentError>& errors;
     std::vector<PendingReference>& references;
+    std::vector<PendingCheck>& checks;
     // The fitting targets of the object whose behaviours are read (components land here), or null.
     std::vector<Object*>* objectTargets = nullptr;
     // The templates instances are copied from; null where no instance may be placed (outside scenes).
@@ -33,6 +49,12 @@ struct ReadContext {
 
     void Fail(const std::string& jsonPath, std::string reason) const {
         errors.push_back({scope.file, jsonPath, std::move(reason)});
+    }
+    // Reports each issue of the record at recordPath.
+    void Fail(const std::string& recordPath, const FieldIssues& issues) const {
+        for (const FieldIssue& issue : issues) {
+            Fail(JsonPathOfField(recordPath, issue.path), issue.reason);
+        }
     }
 };
 
@@ -70,6 +92,8 @@ public:
     void VisitList(std::string_view name, const ListField& list) override;
     void VisitRecord(std::string_view name, const RecordField& record) override;
     void VisitPolymorphicList(std::string_view name, const PolymorphicListField& list) override;
+    // Queues the check of the record being read, at the record's path.
+    void VisitCheck(const FieldCheck& check) override;
 
 private:
     // With isElement, value is a list element and every field name is "".

@@ -1,5 +1,5 @@
 // How navmeshes are built from a map's static geometry: the agent size they are carved for and the voxel
-// resolution. A data asset authored in content.
+// resolution. The host hands them to the navigation world, which checks them with Validate.
 #pragma once
 
 #include "platform/physics/PhysicsTypes.h"

@@ -3,10 +3,13 @@
 // them when it unloads, and calls Update once per frame after the behaviour updates.
 #pragma once
 
+#include <string>
+
 #include "platform/navigation/NavMeshBuildSettings.h"
 
 namespace Platform {
 
+class Log;
 class NavAgent;
 class Scene;
 class SceneManager;
@@ -18,12 +21,20 @@ public:
 
     // The world agents of this object's scenes join, or null.
     static NavigationWorld* Of(const SceneObject& object);
-    // Makes agents of scenes' objects join here and adds the active ones at once.
-    void Attach(SceneManager& scenes);
+    // Makes agents of scenes' objects join here and adds the active ones at once. Each loaded scene's
+    // navmesh is built; with a log, a scene whose navmesh cannot be built is reported there as an error.
+    void Attach(SceneManager& scenes, Log* log = nullptr);
 
-    // Builds the navmesh tiles of a scene from its walkable static geometry; returns how many tiles
-    // hold walkable ground. A scene built again replaces its old tiles.
-    virtual int BuildScene(const Scene& scene) = 0;
+    struct BuildResult {
+        // How many tiles hold walkable ground.
+        int tiles = 0;
+        // Why the scene has no navmesh (its walkable ground spans more tiles than the navmesh holds, ...);
+        // empty when it was built.
+        std::string error;
+    };
+    // Builds the navmesh tiles of a scene from its walkable static geometry. A scene built again replaces
+    // its old tiles.
+    virtual BuildResult BuildScene(const Scene& scene) = 0;
     virtual void RemoveScene(const Scene& scene) = 0;
     // Moves every agent by dt and writes their objects' poses.
     virtual void Update(float dt) = 0;

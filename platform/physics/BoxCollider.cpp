@@ -14,9 +14,9 @@ void BoxCollider::SetSize(Vec3 size) {
 }
 
 void BoxCollider::Validate(FieldIssues& issues) {
-    RequireNotNegative(size_.x, 0.0f, "size.x", issues);
-    RequireNotNegative(size_.y, 0.0f, "size.y", issues);
-    RequireNotNegative(size_.z, 0.0f, "size.z", issues);
+    RequireNotNegative(size_.x, 0.0f, IndexedPath("size", 0), issues);
+    RequireNotNegative(size_.y, 0.0f, IndexedPath("size", 1), issues);
+    RequireNotNegative(size_.z, 0.0f, IndexedPath("size", 2), issues);
 }
 
 void BoxCollider::FillShape(ColliderGeometry& g, Vec3 worldScale) const {

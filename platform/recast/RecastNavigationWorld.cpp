@@ -1,7 +1,9 @@
 #include "platform/recast/RecastNavigationWorld.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "platform/navigation/NavMeshSource.h"
 #include "platform/recast/RecastTileBuilder.h"
@@ -11,19 +13,37 @@ namespace Platform::RecastBackend {
 
 namespace {
 
-constexpr int MAX_TILES = 1024;
 constexpr int MAX_POLYS_PER_TILE = 4096;
 constexpr int MAX_NODES = 2048;
 constexpr float MAX_AGENT_RADIUS = 2.0f;
 
-int TileIndex(float coordinate, float tileWidth) {
-    return static_cast<int>(std::floor(coordinate / tileWidth));
+// The range of tile indices along one axis that covers low..high, in double so that no coordinate
+// overflows an index; the count is 0 for bounds that are not finite.
+struct TileSpan {
+    double first = 0.0;
+    double count = 0.0;
+};
+
+TileSpan TilesCovering(float low, float high, float tileWidth) {
+    const double first = std::floor(static_cast<double>(low) / tileWidth);
+    const double last = std::floor(static_cast<double>(high) / tileWidth);
+    return std::isfinite(first) && std::isfinite(last) ? TileSpan{first, last - first + 1.0} : TileSpan{};
+}
+
+// A tile count as written: "40", "1e+30".
+std::string CountText(double count) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, count);
+    return std::string(buffer, written.ptr);
 }
 
 } // namespace
 
 RecastNavigationWorld::RecastNavigationWorld(const NavMeshBuildSettings& settings, int maxAgents)
     : settings_(settings), navMesh_(dtAllocNavMesh()), query_(dtAllocNavMeshQuery()), crowd_(dtAllocCrowd()) {
+    FieldIssues issues;
+    settings_.Validate(issues);
+    MORVALT_ASSERT(issues.empty(), "navmesh build settings out of range: check the sizes, climb and slope");
     dtNavMeshParams params{};
     params.tileWidth = static_cast<float>(TILE_CELLS) * settings_.cellSize;
     params.tileHeight = params.tileWidth;
@@ -55,19 +75,27 @@ int RecastNavigationWorld::LayerFor(const Scene& scene) {
     return layer;
 }
 
-int RecastNavigationWorld::BuildScene(const Scene& scene) {
+NavigationWorld::BuildResult RecastNavigationWorld::BuildScene(const Scene& scene) {
     RemoveScene(scene);
     const NavMeshSource source = NavMeshSource::FromScene(scene, settings_.sourceLayers);
     if (source.IsEmpty()) {
-        return 0;
+        return {};
+    }
+    const float tileWidth = static_cast<float>(TILE_CELLS) * settings_.cellSize;
+    const TileSpan xs = TilesCovering(source.bounds.min.x, source.bounds.max.x, tileWidth);
+    const TileSpan zs = TilesCovering(source.bounds.min.z, source.bounds.max.z, tileWidth);
+    // Every tile of the range is built, so the range is bounded, not only the tiles with ground.
+    if (!(xs.count * zs.count <= MAX_TILES) || xs.count == 0.0) {
+        return {0, "its walkable ground spans " + CountText(xs.count) + " x " + CountText(zs.count) +
+                       " tiles of " + CountText(tileWidth) + " units; the navmesh holds " +
+                       std::to_string(MAX_TILES)};
     }
     const int layer = LayerFor(scene);
-    const float tileWidth = static_cast<float>(TILE_CELLS) * settings_.cellSize;
     std::vector<dtTileRef>& tiles = tilesOf_[&scene];
-    for (int z = TileIndex(source.bounds.min.z, tileWidth); z <= TileIndex(source.bounds.max.z, tileWidth);
-         ++z) {
-        for (int x = TileIndex(source.bounds.min.x, tileWidth);
-             x <= TileIndex(source.bounds.max.x, tileWidth); ++x) {
+    const auto firstX = static_cast<int>(xs.first);
+    const auto firstZ = static_cast<int>(zs.first);
+    for (int z = firstZ; z < firstZ + static_cast<int>(zs.count); ++z) {
+        for (int x = firstX; x < firstX + static_cast<int>(xs.count); ++x) {
             const TileData data = BuildTile(source, settings_, x, z, layer);
             dtTileRef ref = 0;
             if (data.data != nullptr &&
@@ -78,7 +106,7 @@ int RecastNavigationWorld::BuildScene(const Scene& scene) {
             }
         }
     }
-    return static_cast<int>(tiles.size());
+    return {static_cast<int>(tiles.size()), {}};
 }
 
 void RecastNavigationWorld::RemoveScene(const Scene& scene) {

@@ -19,12 +19,16 @@ namespace Platform::RecastBackend {
 
 class RecastNavigationWorld final : public NavigationWorld {
 public:
+    // The most tiles the navmesh holds, for all loaded scenes together.
+    static constexpr int MAX_TILES = 1024;
+
+    // settings must pass their Validate.
     explicit RecastNavigationWorld(const NavMeshBuildSettings& settings = {}, int maxAgents = 256);
     ~RecastNavigationWorld() override;
     RecastNavigationWorld(const RecastNavigationWorld&) = delete;
     RecastNavigationWorld& operator=(const RecastNavigationWorld&) = delete;
 
-    int BuildScene(const Scene& scene) override;
+    BuildResult BuildScene(const Scene& scene) override;
     void RemoveScene(const Scene& scene) override;
     void Update(float dt) override;
     void AddAgent(NavAgent& agent) override;

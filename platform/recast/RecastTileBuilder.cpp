@@ -67,7 +67,9 @@ std::vector<int> TrianglesIn(const NavMeshSource& source, const rcConfig& cfg) {
         float lo[2] = {1e30f, 1e30f};
         float hi[2] = {-1e30f, -1e30f};
         for (int k = 0; k < 3; ++k) {
-            const float* v = &source.vertices[static_cast<std::size_t>(source.triangles[t * 3 + k]) * 3];
+            const float* v = &source.vertices[static_cast<std::size_t>(
+                                                  source.triangles[static_cast<std::size_t>(t * 3 + k)]) *
+                                              3];
             lo[0] = std::min(lo[0], v[0]);
             hi[0] = std::max(hi[0], v[0]);
             lo[1] = std::min(lo[1], v[2]);

@@ -5,9 +5,6 @@
 
 namespace Platform {
 
-namespace {
-
-// The shortest text that reads back as value: 0.5, not 0.500000.
 std::string NumberText(float value) {
     char buffer[32];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -17,6 +14,8 @@ std::string NumberText(float value) {
 std::string NumberText(int value) {
     return std::to_string(value);
 }
+
+namespace {
 
 template <class T> bool ReportUnlessWithin(T value, T low, T high, std::string& path, FieldIssues& issues) {
     if (value >= low && value <= high) {
@@ -79,6 +78,20 @@ void RequireNotNegative(float& value, float fallback, std::string path, FieldIss
 void RequirePositive(float& value, float fallback, std::string path, FieldIssues& issues) {
     if (!CheckMeasure(
             value, [](float v) { return v > 0.0f; }, "must be above 0", path, issues)) {
+        value = fallback;
+    }
+}
+
+void RequireNotNegative(int& value, int fallback, std::string path, FieldIssues& issues) {
+    if (value < 0) {
+        issues.push_back({std::move(path), "must not be negative"});
+        value = fallback;
+    }
+}
+
+void RequirePositive(int& value, int fallback, std::string path, FieldIssues& issues) {
+    if (value <= 0) {
+        issues.push_back({std::move(path), "must be above 0"});
         value = fallback;
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/math/Quat.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldCheck.h"
 #include "platform/reflect/FieldKind.h"
 #include "platform/reflect/Handle.h"
 
@@ -93,10 +94,17 @@ template <class T> constexpr FieldKind FieldKindOf() {
     }
 }
 
-// Calls object.Visit(visitor) when the class declares one; a class without authored fields needs none.
+// Hands check to visitor's VisitCheck (FieldVisitor is only declared here).
+void VisitFieldCheck(FieldVisitor& visitor, const FieldCheck& check);
+
+// Calls object.Visit(visitor) when the class declares one (a class without authored fields needs none),
+// then hands the visitor the class's check of those fields when it has one.
 template <class T> void VisitFields(T& object, FieldVisitor& visitor) {
     if constexpr (HasVisit<T>) {
         object.Visit(visitor);
+    }
+    if constexpr (HasValidate<T>) {
+        VisitFieldCheck(visitor, FieldCheck(object));
     }
 }
 

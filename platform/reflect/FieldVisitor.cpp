@@ -18,4 +18,8 @@ void FieldVisitor::VisitPolymorphicList(std::string_view /*name*/, const Polymor
     }
 }
 
+void VisitFieldCheck(FieldVisitor& visitor, const FieldCheck& check) {
+    visitor.VisitCheck(check);
+}
+
 } // namespace Platform

@@ -80,6 +80,8 @@ public:
     virtual void VisitRecord(std::string_view name, const RecordField& record);
     // Default: each element's fields in order, with this visitor.
     virtual void VisitPolymorphicList(std::string_view name, const PolymorphicListField& list);
+    // The check of the record whose fields were just visited (its Validate); default: not run.
+    virtual void VisitCheck(const FieldCheck& /*check*/) {}
 
 protected:
     FieldVisitor() = default;

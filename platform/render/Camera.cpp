@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -44,6 +45,15 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Ray Camera::ScreenPointToRay(Vec3 screen) const {
     return View().ScreenPointToRay({screen.x, screen.y});
+}
+
+void Camera::Validate(FieldIssues& issues) {
+    RequireWithin(fieldOfView, 1.0f, 179.0f, 60.0f, "fieldOfView", issues);
+    RequirePositive(nearClipPlane, 0.3f, "nearClipPlane", issues);
+    if (!(farClipPlane > nearClipPlane)) {
+        issues.push_back({"farClipPlane", "must be beyond nearClipPlane"});
+        farClipPlane = nearClipPlane + 500.0f;
+    }
 }
 
 } // namespace Platform

@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/render/Mat4.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Behaviour.h"
@@ -37,6 +38,9 @@ public:
         v("clearColor", clearColor);
         v("isMain", isMain);
     }
+    // Reports a field of view outside 1..179 degrees, a near plane not above 0 and a far plane not beyond
+    // the near one.
+    void Validate(FieldIssues& issues);
 
     // The first active, enabled camera flagged main, in the order cameras were switched on, or null. Reads
     // the scenes' list of cameras (no scene walk), so the frame loop may ask every step.

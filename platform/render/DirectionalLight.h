@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -27,6 +28,11 @@ public:
         v("ambientGroundColor", ambientGroundColor);
         v("shadows", shadows);
         v("shadowStrength", shadowStrength);
+    }
+    // Reports a negative intensity and a shadow strength outside 0..1.
+    void Validate(FieldIssues& issues) {
+        RequireNotNegative(intensity, 1.0f, "intensity", issues);
+        ClampWithin(shadowStrength, 0.0f, 1.0f, "shadowStrength", issues);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/LineView.h"
 
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -24,6 +25,10 @@ std::vector<Vec3> LineView::WorldPositions() const {
         world.push_back(GetSceneObject().TransformPoint(p));
     }
     return world;
+}
+
+void LineView::Validate(FieldIssues& issues) {
+    RequireNotNegative(width, 0.0f, "width", issues);
 }
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -25,6 +26,8 @@ public:
         v("color", color);
         v("useWorldSpace", useWorldSpace);
     }
+    // Reports a negative width.
+    void Validate(FieldIssues& issues);
 
     int PositionCount() const { return static_cast<int>(positions.size()); }
     // Grows with points at the origin or drops points from the end.

@@ -5,6 +5,7 @@
 
 #include "platform/math/MathF.h"
 #include "platform/math/Quat.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
@@ -14,6 +15,24 @@ namespace {
 constexpr float GRAVITY = 9.81f;
 
 } // namespace
+
+void ParticleEffect::Validate(FieldIssues& issues) {
+    RequirePositive(duration, 1.0f, "duration", issues);
+    for (const auto& [range, name] :
+         {std::pair{&startLifetime, "startLifetime"}, {&startSize, "startSize"}}) {
+        RequireNotNegative(range->x, 0.0f, IndexedPath(name, 0), issues);
+        RequireNotNegative(range->y, 0.0f, IndexedPath(name, 1), issues);
+    }
+    RequireWithin(rateOverTime, 0.0f, MAX_RATE_OVER_TIME, 0.0f, "rateOverTime", issues);
+    RequireNotNegative(shapeRadius, 0.0f, "shapeRadius", issues);
+    RequireWithin(shapeAngle, 0.0f, 180.0f, 25.0f, "shapeAngle", issues);
+    RequireWithin(maxParticles, 0, MAX_PARTICLES, 0, "maxParticles", issues);
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        RequireNotNegative(bursts[i].time, 0.0f, IndexedPath("bursts", i) + ".time", issues);
+        RequireWithin(bursts[i].count, 0, MAX_PARTICLES, 0, IndexedPath("bursts", i) + ".count", issues);
+    }
+    RequireSortedBy(bursts, &Burst::time, "bursts", "time", issues);
+}
 
 void ParticleEffect::OnEnable() {
     if (playOnAwake) {

@@ -12,6 +12,7 @@
 #include "platform/math/ColorGradient.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -20,6 +21,11 @@ class ParticleEffect final : public Behaviour {
     PLATFORM_BEHAVIOUR(ParticleEffect)
 
 public:
+    // The most particles an effect may keep alive or one burst may emit.
+    static constexpr int MAX_PARTICLES = 10000;
+    // The highest emission rate, particles per second.
+    static constexpr float MAX_RATE_OVER_TIME = 100000.0f;
+
     enum class SimulationSpace { Local, World };
     // Sphere: out in every direction from a ball of radius; Cone: up the local y axis within angle degrees.
     enum class Shape { Sphere, Cone };
@@ -90,6 +96,10 @@ public:
         v("additive", additive);
         v("seed", seed);
     }
+
+    // Reports a duration not above 0; negative lifetimes, sizes, radius, rate and burst times; a cone angle
+    // outside 0..180; counts outside 0..MAX_PARTICLES; bursts out of time order (then sorted).
+    void Validate(FieldIssues& issues);
 
     // Starts emitting from the beginning of the duration (live particles stay).
     void Play();

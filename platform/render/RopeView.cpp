@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
+
+void RopeView::Validate(FieldIssues& issues) {
+    RequireNotNegative(width, 0.0f, "width", issues);
+    RequireWithin(segments, 1, MAX_SEGMENTS, 12, "segments", issues);
+}
 
 void RopeView::Simulate() {
     if (const SceneObject* s = startObject.Get()) {

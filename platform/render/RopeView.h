@@ -7,6 +7,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/SceneObject.h"
@@ -24,6 +25,8 @@ public:
     // Downward sag at the middle as a fraction of the rope's length.
     float sag = 0.05f;
     int segments = 12;
+    // The most segments a rope may be drawn with.
+    static constexpr int MAX_SEGMENTS = 1000;
 
     template <class V> void Visit(V& v) {
         v("startObject", startObject);
@@ -33,6 +36,9 @@ public:
         v("sag", sag);
         v("segments", segments);
     }
+
+    // Reports a negative width and a segment count outside 1..MAX_SEGMENTS.
+    void Validate(FieldIssues& issues);
 
     void SetStartPoint(Vec3 p) { start_ = p; }
     void SetEndPoint(Vec3 p) { end_ = p; }

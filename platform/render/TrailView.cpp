@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 
 namespace Platform {
+
+void TrailView::Validate(FieldIssues& issues) {
+    RequireNotNegative(time, 0.0f, "time", issues);
+    RequireNotNegative(width, 0.0f, "width", issues);
+    RequireNotNegative(endWidth, 0.0f, "endWidth", issues);
+    RequireNotNegative(minVertexDistance, 0.0f, "minVertexDistance", issues);
+}
 
 void TrailView::Simulate(float deltaTime) {
     for (Point& p : points_) {

@@ -8,6 +8,7 @@
 
 #include "platform/math/ColorGradient.h"
 #include "platform/math/Vec3.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -37,6 +38,9 @@ public:
         v("gradient", gradient);
         v("emitting", emitting);
     }
+
+    // Reports a negative time, width or vertex distance (repaired to 0).
+    void Validate(FieldIssues& issues);
 
     bool Emitting() const { return emitting; }
     void SetEmitting(bool on) { emitting = on; }

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include "platform/log/Log.h"
+#include "platform/sqlite/StoreTrouble.h"
 
 namespace Platform {
 
@@ -29,20 +30,17 @@ constexpr const char* UPSERT = "INSERT INTO preferences (key, value) VALUES (?1,
                                " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* ERASE = "DELETE FROM preferences WHERE key = ?1";
 
-std::string ErrorOf(sqlite3* db) {
-    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
-}
-
-// Steps a statement to its end and makes it ready for the next use; why it failed, or empty.
-std::string Run(sqlite3* db, sqlite3_stmt* statement) {
+// Steps a statement to its end and makes it ready for the next use; SQLITE_DONE, or the failure's code
+// (the connection keeps its message).
+int Run(sqlite3_stmt* statement) {
     int rc = sqlite3_step(statement);
     while (rc == SQLITE_ROW) {
         rc = sqlite3_step(statement);
     }
-    std::string error = rc == SQLITE_DONE ? std::string() : ErrorOf(db);
+    // Resetting a failed statement repeats its error, so the connection keeps the message.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return error;
+    return rc;
 }
 
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -90,8 +88,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesys
     }
     std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(std::move(path), std::move(*locked.lock), log));
-    if (std::string error = store->Prepare(); !error.empty()) {
-        return {nullptr, "Cannot open the preferences " + store->path_.string() + ": " + error};
+    Failure failure = store->Prepare();
+    if (failure.trouble == StoreTrouble::Damaged) {
+        const std::string aside = store->SetAside(failure.reason);
+        failure = aside.empty() ? Failure{StoreTrouble::Other, failure.reason} : store->Prepare();
+    }
+    if (!failure.reason.empty()) {
+        return {nullptr, "Cannot open the preferences " + store->path_.string() + ": " +
+                             ExplainTrouble(failure.trouble, failure.reason, directory)};
     }
     return {std::move(store), {}};
 }
@@ -115,55 +119,91 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (commit_ != nullptr && !changed_.empty()) {
         Flush();
     }
-    for (sqlite3_stmt* statement : {begin_, commit_, upsert_, erase_}) {
-        sqlite3_finalize(statement);
+    Close();
+}
+
+void SqlitePreferenceStore::Close() {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &upsert_, &erase_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
     }
     // The last connection to close checkpoints the journal into the database file.
     sqlite3_close(db_);
+    db_ = nullptr;
 }
 
-std::string SqlitePreferenceStore::Prepare() {
+std::string SqlitePreferenceStore::SetAside(const std::string& reason) {
+    // Closing must not checkpoint the log into the damaged file: the pair is kept as it was found.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+    values_.clear();
+    std::string error;
+    const std::filesystem::path aside = SetDamagedStoreAside(path_, error);
+    if (aside.empty()) {
+        log_.Error("The preferences in " + path_.string() + " are damaged (" + reason + ") and " + error);
+        return {};
+    }
+    log_.Error("The preferences in " + path_.string() + " are damaged (" + reason + "): they are kept as " +
+               aside.string() + " and a new store is started");
+    return aside.string();
+}
+
+SqlitePreferenceStore::Failure SqlitePreferenceStore::Fail() const {
+    return {TroubleOf(db_), ErrorOf(db_)};
+}
+
+SqlitePreferenceStore::Failure SqlitePreferenceStore::Prepare() {
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        return ErrorOf(db_);
+        return Fail();
     }
     sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
-    // The first statement reads the file: a file that is not a database fails here, unchanged.
+    // The first statement reads the file: a file that is not a database fails here.
     const std::optional<std::string> version = QueryText(db_, "PRAGMA user_version");
     if (!version) {
-        return ErrorOf(db_) + " (it is not a preference store of this game; move it away to start afresh)";
+        return Fail();
     }
     if (std::atoi(version->c_str()) > SCHEMA_VERSION) {
-        return "it was written by a newer version of the game";
+        return {StoreTrouble::Other, "it was written by a newer version of the game"};
+    }
+    // Pages cut off or overwritten: before anything is written into the file.
+    const std::optional<std::string> check = QueryText(db_, "PRAGMA integrity_check(1)");
+    if (!check) {
+        return Fail();
+    }
+    if (*check != "ok") {
+        return {StoreTrouble::Damaged, *check};
     }
     const std::optional<std::string> journal = QueryText(db_, "PRAGMA journal_mode = WAL");
     if (journal != "wal") {
-        return "cannot switch it to write-ahead logging: " + ErrorOf(db_);
+        Failure failure = Fail();
+        failure.reason = "cannot switch it to write-ahead logging: " + failure.reason;
+        return failure;
     }
     if (sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, CREATE_SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return ErrorOf(db_);
+        return Fail();
     }
     if (sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, UPSERT, -1, &upsert_, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v2(db_, ERASE, -1, &erase_, nullptr) != SQLITE_OK) {
-        return ErrorOf(db_);
+        return Fail();
     }
     return ReadRows();
 }
 
-std::string SqlitePreferenceStore::ReadRows() {
+SqlitePreferenceStore::Failure SqlitePreferenceStore::ReadRows() {
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, value FROM preferences", -1, &select, nullptr) != SQLITE_OK) {
-        return ErrorOf(db_);
+        return Fail();
     }
     int rc = sqlite3_step(select);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(select)) {
         values_.insert_or_assign(ColumnText(select, 0), ColumnText(select, 1));
     }
     sqlite3_finalize(select);
-    return rc == SQLITE_DONE ? std::string() : ErrorOf(db_);
+    return rc == SQLITE_DONE ? Failure{} : Fail();
 }
 
 std::optional<std::string> SqlitePreferenceStore::Get(std::string_view key) const {
@@ -191,22 +231,31 @@ bool SqlitePreferenceStore::Flush() {
     if (changed_.empty()) {
         return true;
     }
-    const std::string reason = WriteChanges();
-    if (reason.empty()) {
+    const Failure failure = WriteChanges();
+    if (failure.reason.empty()) {
         changed_.clear();
+        Checkpoint();
         return true;
     }
     if (sqlite3_get_autocommit(db_) == 0) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    log_.Warning("Preferences not written to " + path_.string() + ": " + reason +
+    log_.Warning("Preferences not written to " + path_.string() + ": " +
+                 ExplainTrouble(failure.trouble, failure.reason, path_.parent_path()) +
                  "; the changes are kept for the next save");
     return false;
 }
 
-std::string SqlitePreferenceStore::WriteChanges() {
-    if (std::string error = Run(db_, begin_); !error.empty()) {
-        return error;
+void SqlitePreferenceStore::Checkpoint() {
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+        log_.Warning("Preferences in " + path_.string() +
+                     " are in its log but not yet in the file: " + ErrorOf(db_));
+    }
+}
+
+SqlitePreferenceStore::Failure SqlitePreferenceStore::WriteChanges() {
+    if (Run(begin_) != SQLITE_DONE) {
+        return Fail();
     }
     for (const std::string& key : changed_) {
         const auto it = values_.find(key);
@@ -215,11 +264,11 @@ std::string SqlitePreferenceStore::WriteChanges() {
         if (it != values_.end()) {
             BindText(statement, 2, it->second);
         }
-        if (std::string error = Run(db_, statement); !error.empty()) {
-            return error;
+        if (Run(statement) != SQLITE_DONE) {
+            return Fail();
         }
     }
-    return Run(db_, commit_);
+    return Run(commit_) == SQLITE_DONE ? Failure{} : Fail();
 }
 
 } // namespace Platform

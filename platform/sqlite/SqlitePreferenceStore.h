@@ -1,8 +1,11 @@
 // The preference store on SQLite: one database file in the game's data folder, in WAL mode with full
 // synchronous commits, holding one table of key-value rows. All rows are read at open; changes are held
-// in memory and written at Flush in one transaction through prepared statements, so a crash or kill at any
-// moment leaves the rows of the last completed flush. A lock file beside the database refuses a second
-// open while the store is held (StoreLock).
+// in memory and written at Flush in one transaction through prepared statements, then checkpointed into the
+// database file, so a crash or kill at any moment leaves the rows of the last completed flush, and losing
+// the log file as well loses at most that flush. A lock file beside the database refuses a second open while
+// the store is held (StoreLock). A database found damaged at open is set aside under a new name, logged, and
+// replaced by a new store; a full disk or a missing permission is reported as such and the file left alone
+// (StoreTrouble).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +18,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/sqlite/StoreLock.h"
+#include "platform/sqlite/StoreTrouble.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,7 +39,8 @@ public:
     };
 
     // Opens the store in directory, creating the folder and the database if needed. Fails, touching
-    // nothing, when another running game holds the store or the file is not a store of this game.
+    // nothing, when another running game holds the store, a newer game wrote it, or the disk or the
+    // folder's permissions do not let the game use it.
     static OpenResult Open(const std::filesystem::path& directory, Log& log);
     // The user's data folder for the game: $XDG_DATA_HOME/tavrilo (when absolute), else
     // $HOME/.local/share/tavrilo; empty when neither variable is usable.
@@ -55,13 +60,27 @@ public:
     const std::filesystem::path& DatabasePath() const { return path_; }
 
 private:
+    // What kind of failure, and why; an empty reason is success.
+    struct Failure {
+        StoreTrouble trouble = StoreTrouble::Other;
+        std::string reason;
+    };
+
     SqlitePreferenceStore(std::filesystem::path path, StoreLock lock, Log& log);
 
-    // Sets the database up and reads its rows; the reason on failure.
-    std::string Prepare();
-    std::string ReadRows();
-    // Writes changed_ in one transaction; why it failed, or empty.
-    std::string WriteChanges();
+    // The connection's last failure.
+    Failure Fail() const;
+    // Opens the database, checks that it is whole, sets it up and reads its rows.
+    Failure Prepare();
+    Failure ReadRows();
+    // Writes changed_ in one transaction.
+    Failure WriteChanges();
+    // Moves the damaged database aside (logged); the new name, or empty when it could not be moved.
+    std::string SetAside(const std::string& reason);
+    // Moves the log's contents into the database file and empties the log, so that a kill followed by the
+    // loss of the log file loses nothing written so far.
+    void Checkpoint();
+    void Close();
 
     std::filesystem::path path_;
     StoreLock lock_;

@@ -2,6 +2,7 @@
 // buttons and fields ignore presses; with blocksRaycasts off nothing under it is hit by the pointer.
 #pragma once
 
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -19,6 +20,8 @@ public:
         v("interactable", interactable);
         v("blocksRaycasts", blocksRaycasts);
     }
+    // Reports an alpha outside 0..1.
+    void Validate(FieldIssues& issues) { ClampWithin(alpha, 0.0f, 1.0f, "alpha", issues); }
 };
 
 } // namespace Platform

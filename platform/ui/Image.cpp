@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/math/MathF.h"
+#include "platform/reflect/FieldChecks.h"
 
 namespace Platform {
 
@@ -74,6 +75,10 @@ std::vector<Vec2> Image::RadialFan(Rect full) const {
         fan.push_back({centre.x + d.x * half.x, centre.y + d.y * half.y});
     }
     return fan;
+}
+
+void Image::Validate(FieldIssues& issues) {
+    ClampWithin(fillAmount, 0.0f, 1.0f, "fillAmount", issues);
 }
 
 } // namespace Platform

@@ -8,6 +8,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/reflect/AssetRef.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/ui/LayoutRect.h"
@@ -43,6 +44,8 @@ public:
         v("fillAmount", fillAmount);
         v("raycastTarget", raycastTarget);
     }
+    // Reports a fill amount outside 0..1.
+    void Validate(FieldIssues& issues);
 
     void SetSprite(const Sprite* s) { sprite = s; }
     // Clamped to [0, 1].

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/LayoutRect.h"
 
@@ -53,6 +54,12 @@ void LayoutGroup::Arrange() {
         rect->SetAnchoredPosition({topLeft.x + pivot.x * size.x, -(topLeft.y + (1.0f - pivot.y) * size.y)});
         ++index;
     }
+}
+
+void LayoutGroup::Validate(FieldIssues& issues) {
+    RequirePositive(columns, 1, "columns", issues);
+    RequireNotNegative(cellSize.x, 0.0f, IndexedPath("cellSize", 0), issues);
+    RequireNotNegative(cellSize.y, 0.0f, IndexedPath("cellSize", 1), issues);
 }
 
 } // namespace Platform

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/math/Vec2.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -33,6 +34,8 @@ public:
         v("cellSize", cellSize);
         v("columns", columns);
     }
+    // Reports a grid of no columns and negative cell sizes.
+    void Validate(FieldIssues& issues);
 
     // Places the children; called by the layout pass.
     void Arrange();

@@ -1,5 +1,7 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
 
 namespace {
@@ -43,6 +45,11 @@ void TextInput::Backspace() {
             return;
         }
     }
+}
+
+void TextInput::Validate(FieldIssues& issues) {
+    RequirePositive(fontSize, 28.0f, "fontSize", issues);
+    RequireNotNegative(characterLimit, 0, "characterLimit", issues);
 }
 
 } // namespace Platform

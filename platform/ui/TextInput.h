@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/math/Color.h"
+#include "platform/reflect/FieldIssue.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -31,6 +32,8 @@ public:
         v("characterLimit", characterLimit);
         v("interactable", interactable);
     }
+    // Reports a font size not above 0 and a negative character limit.
+    void Validate(FieldIssues& issues);
 
     const std::string& GetText() const { return text; }
     bool IsFocused() const { return focused_; }

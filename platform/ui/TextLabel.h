@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/reflect/FieldChecks.h"
 #include "platform/scene/Behaviour.h"
 
 namespace Platform {
@@ -34,6 +35,8 @@ public:
         v("richText", richText);
         v("raycastTarget", raycastTarget);
     }
+    // Reports a font size not above 0.
+    void Validate(FieldIssues& issues) { RequirePositive(fontSize, 32.0f, "fontSize", issues); }
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }

@@ -69,7 +69,10 @@ TEST(CheckContent, RefusesSaveableEntitiesOfOneCategoryThatShareAnIdAcrossScenes
     const std::string dir = (SourceDir() / "tests/app/fixtures/duplicate_save_ids").string();
     const CommandRun run = Check({dir});
     EXPECT_EQ(run.code, 1);
+    // The tree holds no game to run, which check-content reports before the ids.
     const std::string expected =
+        "scenes/base.json: /: missing: every run starts in the scene \"base\"\n"
+        "scenes/hub.json: /: missing: the game manager loads the scene \"hub\" at the start\n"
         "scenes/a.json: /objects/1/set/HealthComponent: saveable id \"oak.1\" is used twice in the health" +
         std::string(
             " save category (first at scenes/a.json: /objects/0/set/HealthComponent): both would share one "
@@ -85,7 +88,8 @@ TEST(CheckContent, RefusesSaveableEntitiesOfOneCategoryThatShareAnIdAcrossScenes
         "category (first at scenes/a.json: /objects/5/behaviours/0/components/0): both would share one "
         "stored "
         "record\n"
-        "check-content: 4 problems in " +
+        "scenes/b.json: /objects/2/set/HealthComponent/id: is empty: a saveable health record needs an id\n"
+        "check-content: 7 problems in " +
         dir + "\n";
     EXPECT_EQ(run.out, expected);
 }

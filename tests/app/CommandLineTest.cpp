@@ -55,6 +55,9 @@ TEST(CommandLine, RefusedWordsNameTheFlagAndTheCommand) {
         {{"inspect"}, "tavrilo inspect: table is required"},
         {{"inspect", "nothing"}, "tavrilo inspect: table: nothing not in {registry,groups,roster,events}"},
         {{"inspect", "roster", "groups"}, "tavrilo inspect: unknown argument groups"},
+        {{"play", "--data-dir", ""}, "tavrilo play: --data-dir: needs a folder, not an empty word"},
+        {{"run", "--screenshot", ""}, "tavrilo run: --screenshot: needs a file, not an empty word"},
+        {{"check-content", ""}, "tavrilo check-content: dir: needs a folder, not an empty word"},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.args);

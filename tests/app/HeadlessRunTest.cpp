@@ -266,11 +266,21 @@ TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
         {{"--headless", "--frames", "10", "--seconds", "1"}, "--frames excludes --seconds"},
         {{"--headless", "--frames", "-1"}, "--frames: needs a whole number of frames, 0 or more, not '-1'"},
         {{"--headless", "--frames", "2.5"}, "--frames: needs a whole number"},
-        {{"--headless", "--frame-time", "0"}, "--frame-time: needs a number of seconds above 0"},
-        {{"--headless", "--frame-time", "inf"}, "--frame-time: needs a number of seconds above 0"},
+        {{"--headless", "--frame-time", "0"}, "--frame-time: needs a number of seconds of at least 0.0001"},
+        {{"--headless", "--frame-time", "inf"}, "--frame-time: needs a number of seconds of at least 0.0001"},
         {{"--headless", "--seconds", "nan"}, "--seconds: needs a number of seconds, 0 or more"},
         {{"--headless", "--seconds", "inf"}, "--seconds: needs a number of seconds, 0 or more"},
         {{"--headless", "--seconds"}, "--seconds: 1 required SECONDS missing"},
+        // A frame time this short used to ask for more frames than a count holds, and ran none.
+        {{"--headless", "--seconds", "1", "--frame-time", "1e-30"},
+         "--frame-time: needs a number of seconds of at least 0.0001, not '1e-30'"},
+        {{"--headless", "--seconds", "1e300"},
+         "--seconds: 1e+300 s of game time at 0.016666668 s a frame takes more than 1e+12 frames"},
+        // An empty folder used to stand for none given: the save went to the user's data folder.
+        {{"--headless", "--data-dir", ""}, "--data-dir: needs a folder, not an empty word"},
+        {{"--headless", "--content-dir", ""}, "--content-dir: needs a folder, not an empty word"},
+        {{"--headless", "--input", ""}, "--input: needs a file, not an empty word"},
+        {{"--headless", "--summary-json", ""}, "--summary-json: needs a file, not an empty word"},
         {{"--headless", "--seed", "-1"}, "--seed: needs a whole number, 0 or more, not '-1'"},
         {{"--headless", "--seed", "18446744073709551616"}, "--seed: needs a whole number"},
         {{"--headless", "--fast"}, "unknown argument --fast"},
@@ -283,10 +293,14 @@ TEST(HeadlessRun, ArgumentsAreCheckedBeforeAnythingRuns) {
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
         EXPECT_EQ(parsed.error.rfind("tavrilo run: ", 0), 0u) << parsed.error;
     }
+    // A frame counts at most 1/3 s of game time, so 2 s of frames of 0.5 s take 6 of them, not 4.
     const auto ok =
         ParseRunArguments({"--headless", "--seconds", "2", "--frame-time", "0.5", "--trace-events"});
     ASSERT_TRUE(ok.error.empty()) << ok.error;
-    EXPECT_EQ(Tavrilo::App::FramesToRun(ok.options), 4);
+    EXPECT_EQ(Tavrilo::App::FramesToRun(ok.options), 6);
+    EXPECT_EQ(Tavrilo::App::FramesToRun(
+                  ParseRunArguments({"--headless", "--seconds", "1", "--frame-time", "0.0005"}).options),
+              2000);
     EXPECT_TRUE(ok.options.traceEvents);
     EXPECT_EQ(ok.options.seed, 1u) << "the seed of a run that names none";
     EXPECT_EQ(Tavrilo::App::FramesToRun(ParseRunArguments({"--headless", "--seconds", "12"}).options), 720);

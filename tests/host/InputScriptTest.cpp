@@ -1,5 +1,7 @@
 #include "host/InputScript.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 using Tavrilo::Host::ParseInputScript;
@@ -31,7 +33,9 @@ TEST(InputScript, RefusesBadFilesWithPathAndReason) {
         const char* error;
     } cases[] = {
         {"{}", "s.json: /: expected an array of pointer events"},
-        {"[1,", "s.json: /: not valid JSON"},
+        {"[1,",
+         "s.json: /: not valid JSON: parse error at line 1, column 4: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
         {R"([{"type": "press", "x": 1, "y": 2}])", "s.json: /0: missing \"t\""},
         {R"([{"t": 0, "type": "tap", "x": 1, "y": 2}])", "s.json: /0/type: unknown event type \"tap\""},
         {R"([{"t": 0, "type": "press", "x": "a", "y": 2}])", "s.json: /0/x: expected a number"},
@@ -39,6 +43,8 @@ TEST(InputScript, RefusesBadFilesWithPathAndReason) {
         {R"([{"t": 1, "type": "press", "x": 1, "y": 2}, {"t": 0.5, "type": "release"}])",
          "s.json: /1/t: times must not go backwards"},
         {R"([{"t": 0, "type": "release", "button": 1}])", "s.json: /0/button: unknown field"},
+        // Keys are escaped in the path as JSON pointers escape them.
+        {R"([{"t": 0, "type": "release", "x/y~": 1}])", "s.json: /0/x~1y~0: unknown field"},
         // Numbers past the float range, which would make the player's position NaN.
         {R"([{"t": 0, "type": "press", "x": 1, "y": 2}, {"t": 1, "type": "move", "x": 1e39, "y": 2}])",
          "s.json: /1/x: not a finite number"},
@@ -55,4 +61,16 @@ TEST(InputScript, RefusesBadFilesWithPathAndReason) {
         EXPECT_EQ(result.error, c.error) << c.text;
         EXPECT_TRUE(result.script.events.empty());
     }
+}
+
+// As every JSON file the game reads: nested past 64 levels, refused at the first value beyond.
+TEST(InputScript, RefusesAScriptNestedPastTheLimit) {
+    const std::string deep = R"([{"t": 0, "type": "press", "x": )" + std::string(100000, '[') +
+                             std::string(100000, ']') + R"(, "y": 1}])";
+    std::string path = "/0/x";
+    for (int level = 3; level <= 64; ++level) {
+        path += "/0";
+    }
+    const auto result = ParseInputScript(deep, "s.json");
+    EXPECT_EQ(result.error, "s.json: " + path + ": nested deeper than 64 arrays and objects");
 }

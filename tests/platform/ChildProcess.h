@@ -43,6 +43,16 @@ public:
     bool Started() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }
 
+    // Waits for the child to end by itself; its exit code, or -1 when it did not exit normally.
+    int Wait() {
+        if (pid_ <= 0) {
+            return -1;
+        }
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     // Kills the child at once and waits for it; whether it died of the kill rather than ending by itself.
     bool Kill() {
         if (pid_ <= 0) {

@@ -60,11 +60,6 @@ TEST(HealthFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
                  issues, [NaN](auto& c) { c.ressurectedAnimationDuration = NaN; },
                  [](const auto& c) { return c.ressurectedAnimationDuration == 2.0f; });
          }},
-        {"id", "is empty",
-         [](auto& issues) {
-             return Validated<HealthComponent>(
-                 issues, [](auto& c) { c.isSaveable = true; }, [](const auto&) { return true; });
-         }},
         {"damagedScaleCurve", "has no keys (the model would shrink to nothing on every hit)",
          [](auto& issues) {
              return Validated<HealthComponent>(

@@ -1,5 +1,8 @@
 // The player entity's own systems: which entity is the player, its play time and deaths in the save
 // document, and the tutorial flag that shows the swipe hint until the first walk.
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/common/GameData.h"
@@ -64,6 +67,19 @@ TEST(PlayerDataSystem, PlayTimeCarriesOverAndIsStoredInWholeSeconds) {
     world->Frames(37, 0.1f);
     world->master().Save(data);
     EXPECT_EQ(data.Save().playerData.PlayTime(), 128);
+}
+
+// The clock is a float: a play time at the int32 limit reads back as 2^31 seconds, which used to be written
+// as a negative time.
+TEST(PlayerDataSystem, APlayTimeAtTheInt32LimitStaysThere) {
+    auto world = TestWorld::With<Tavrilo::PlayerDataSystem>();
+    Tavrilo::GameData data;
+    data.Save().playerData = Tavrilo::GameData::PlayerData(std::numeric_limits<std::int32_t>::max(), 0);
+    world->master().Load(data);
+    RegisterWith<Tavrilo::PlayerDataComponent>(*world);
+    world->Frames(3, 0.1f);
+    world->master().Save(data);
+    EXPECT_EQ(data.Save().playerData.PlayTime(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(PlayerDataSystem, ADeathIsWrittenToTheDocumentAtOnce) {

@@ -152,6 +152,32 @@ TEST(SaveDocumentJson, TextThatIsNotAJsonObjectIsNotADocument) {
     }
 }
 
+// Such a text would read as a new document, and the next save would overwrite it.
+TEST(SaveDocumentJson, AnObjectWithNoneOfTheDocumentsKeysIsNotADocument) {
+    // Nested past the limit of every JSON file: refused where it passes it, 64 levels in.
+    std::string deepPath = "/gameSaveData/resDatas";
+    for (int level = 3; level <= 64; ++level) {
+        deepPath += "/0";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "/: not a save document: it has no \"gameSaveData\""},
+        {R"({"volume":3,"language":"fr"})", "/: not a save document: it has no \"gameSaveData\""},
+        {R"({"gameSaveData":{}})",
+         "/gameSaveData: not a save document: it has none of the keys of the records"},
+        {R"({"gameSaveData":{"settings":{"volume":3}}})",
+         "/gameSaveData: not a save document: it has none of the keys of the records"},
+        {R"({"gameSaveData":{"resDatas":)" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         deepPath + ": nested deeper than 64 arrays and objects"},
+    };
+    for (const auto& [text, error] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        SaveDocumentReadResult result;
+        Read(text, result);
+        EXPECT_FALSE(result.parsed);
+        EXPECT_EQ(result.errors, std::vector<std::string>{error});
+    }
+}
+
 TEST(SaveDocumentJson, ANonFiniteFloatIsWrittenAsZeroSoTheDocumentStaysReadable) {
     SaveData document;
     document.gameSaveData->buildingBuilderDatas = {{"h", std::numeric_limits<float>::quiet_NaN()}};

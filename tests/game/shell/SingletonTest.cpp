@@ -111,6 +111,19 @@ TEST_F(SingletonTest, UnreadableTextIsKeptAsideLoggedAndReplacedByANewDocument) 
     EXPECT_EQ(store->Get("GameSave.unreadable.1"), broken);
 }
 
+// A stored value of some other kind used to load as a new document and be overwritten by the next save.
+TEST_F(SingletonTest, AStoredValueThatIsNoSaveDocumentIsKeptAsideAndLogged) {
+    const std::string other = R"({"volume":3,"language":"fr"})";
+    Store(other);
+    singleton->LoadSave();
+    EXPECT_EQ(singleton->saveData.gameSaveData->playerData.PlayTime(), 0);
+    EXPECT_TRUE(recorder.Contains(LogType::Error, "GameSave: /: not a save document"));
+    EXPECT_TRUE(recorder.Contains(LogType::Error, "kept under \"GameSave.unreadable.1\""));
+    singleton->Save(false);
+    Reopen();
+    EXPECT_EQ(store->Get("GameSave.unreadable.1"), other);
+}
+
 TEST_F(SingletonTest, ABadValueKeepsTheTextAsideButTheRestOfTheDocumentLoads) {
     const std::string text = R"({"gameSaveData":{"playerData":{"playTime":"soon","diedCount":4}}})";
     Store(text);

@@ -24,8 +24,11 @@ TEST(AnimationClipValidate, RepairsTheLengthClampsAndSortsTimesAndDropsUnnamedEv
     FieldIssues issues;
     clip.Validate(issues);
 
+    // The second key is clamped to 0 and then out of order.
     EXPECT_EQ(Paths(issues), (std::vector<std::string>{"length", "transforms[0].position[1].time",
-                                                       "events[2].time", "events[1].name"}));
+                                                       "transforms[0].position[1].time", "events[2].time",
+                                                       "events[1].name"}));
+    EXPECT_EQ(issues[2].reason, "must not be below the one before it");
     EXPECT_FLOAT_EQ(clip.length, 1.0f);
     ASSERT_EQ(clip.transforms[0].position.size(), 3u);
     EXPECT_FLOAT_EQ(clip.transforms[0].position[0].time, 0.0f);
@@ -76,6 +79,7 @@ TEST(AnimationControllerValidate, ReportsAndDropsWhatCouldNotPlay) {
                                  "layers[0].states[0].transitions[3].conditions[0].mode",
                                  "layers[0].states[0].transitions[4].duration",
                                  "layers[0].states[1].speed",
+                                 "layers[0].states[1].blend[1].threshold",
                                  "layers[0].states[1].blendParameter",
                              }));
     ASSERT_EQ(asset.parameters.size(), 2u);

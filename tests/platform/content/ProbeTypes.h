@@ -6,6 +6,7 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Curve.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/reflect/Asset.h"
@@ -55,6 +56,7 @@ public:
     Platform::Vec2 offset;
     Platform::Vec3 point;
     Platform::Color tint;
+    Platform::Quat turn;
     ProbeMode mode = ProbeMode::Slow;
     std::vector<float> weights;
     Platform::Curve curve = Platform::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
@@ -72,6 +74,7 @@ public:
         v("offset", offset);
         v("point", point);
         v("tint", tint);
+        v("turn", turn);
         v("mode", mode);
         v("weights", weights);
         v("curve", curve);

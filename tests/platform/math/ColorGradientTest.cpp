@@ -1,5 +1,7 @@
 #include "platform/math/ColorGradient.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using Platform::Color;
@@ -15,4 +17,9 @@ TEST(ColorGradient, InterpolatesBetweenUnsortedKeysAndHoldsTheEnds) {
 
 TEST(ColorGradient, EmptyReadsWhite) {
     EXPECT_EQ(ColorGradient{}.Evaluate(0.3f), Color::White());
+}
+
+TEST(ColorGradient, ANaNTimeReadsTheFirstKey) {
+    const ColorGradient g{{{1.0f, Color{0, 0, 1, 1}}, {0.0f, Color{1, 0, 0, 1}}}};
+    EXPECT_EQ(g.Evaluate(std::numeric_limits<float>::quiet_NaN()), (Color{1, 0, 0, 1}));
 }

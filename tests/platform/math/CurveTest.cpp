@@ -1,5 +1,7 @@
 #include "platform/math/Curve.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using Platform::Curve;
@@ -35,4 +37,14 @@ TEST(Curve, EmptyReadsZeroAndOneKeyIsConstant) {
     EXPECT_EQ(Curve{}.Evaluate(0.3f), 0.0f);
     EXPECT_EQ(Curve::Constant(4.0f).Evaluate(-1.0f), 4.0f);
     EXPECT_EQ(Curve::Constant(4.0f).Evaluate(7.0f), 4.0f);
+}
+
+// A time of 0 / 0 (a zero duration at its start) must not find an empty span.
+TEST(Curve, ANaNTimeReadsTheFirstKeyAndInfinitiesTheEnds) {
+    Curve curve;
+    curve.keys = {{2.0f, 5.0f, 0.0f, 0.0f}, {1.0f, 3.0f, 0.0f, 0.0f}};
+    const float zero = 0.0f;
+    EXPECT_EQ(curve.Evaluate(zero / zero), 3.0f);
+    EXPECT_EQ(curve.Evaluate(-std::numeric_limits<float>::infinity()), 3.0f);
+    EXPECT_EQ(curve.Evaluate(std::numeric_limits<float>::infinity()), 5.0f);
 }

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(NavAgentTest, WalksAroundAnObstacleToItsDestination) {
     Box("wall", {0, 1, 0}, {1, 2, 12});
-    ASSERT_GT(navigation.BuildScene(*scene), 0);
+    ASSERT_GT(navigation.BuildScene(*scene).tiles, 0);
     NavAgent& agent = Agent({-6, 0, 0});
     agent.speed = 4.0f;
     agent.ParamsChanged();
@@ -119,4 +119,18 @@ TEST_F(NavAgentTest, AgentOffTheMeshOrDisabledIgnoresDestinationsQuietly) {
     EXPECT_TRUE(agent.SetDestination({2, 0, 0}));
     agent.GetSceneObject().SetActive(false);
     EXPECT_FALSE(agent.IsOnNavMesh());
+}
+
+// A ground wider than the navmesh's tiles is refused in a moment, with the reason, instead of building
+// every tile of its range; the next scene's navmesh builds as usual.
+TEST_F(NavAgentTest, AGroundSpanningMoreTilesThanTheNavmeshHoldsIsRefusedWithItsSize) {
+    Box("plain", {0, -0.5f, 0}, {20000, 1, 20000});
+    const NavigationWorld::BuildResult refused = navigation.BuildScene(*scene);
+    EXPECT_EQ(refused.tiles, 0);
+    EXPECT_EQ(refused.error,
+              "its walkable ground spans 1251 x 1251 tiles of 16 units; the navmesh holds 1024");
+
+    Scene& small = scenes.CreateScene("Small");
+    small.CreateObject("ground").AddBehaviour<BoxCollider>().SetSize({30, 1, 30});
+    EXPECT_GT(navigation.BuildScene(small).tiles, 0);
 }

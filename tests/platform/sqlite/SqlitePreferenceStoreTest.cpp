@@ -28,13 +28,6 @@ struct SqlitePreferenceStoreTest : ::testing::Test {
     TempDir dir;
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST_F(SqlitePreferenceStoreTest, FlushedValuesAreThereAfterReopeningAndEmptyValuesAreEntries) {
@@ -97,16 +90,6 @@ TEST_F(SqlitePreferenceStoreTest, AnotherProcessHoldingTheStoreRefusesTheOpenAnd
         << refused.error;
     EXPECT_TRUE(holder.Kill());
     EXPECT_TRUE(Open());
-}
-
-TEST_F(SqlitePreferenceStoreTest, AFileThatIsNotAStoreIsRefusedAndLeftUntouched) {
-    const std::filesystem::path path = dir.Path() / SqlitePreferenceStore::FILE_NAME;
-    const std::string junk = "this is not a database, but the player may want it back";
-    std::ofstream(path, std::ios::binary) << junk;
-    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(dir.Path(), log);
-    EXPECT_FALSE(opened.store);
-    EXPECT_NE(opened.error.find("not a preference store"), std::string::npos) << opened.error;
-    EXPECT_EQ(ReadFile(path), junk);
 }
 
 TEST(SqlitePreferenceStoreDirectory, UsesXdgDataHomeElseTheHomeFolder) {

@@ -1,4 +1,4 @@
-#include "app/SaveIdCheck.h"
+#include "host/SaveIdCheck.h"
 
 #include <array>
 #include <map>
@@ -9,7 +9,7 @@
 #include "framework/ecs/EntityComponent.h"
 #include "platform/reflect/FieldVisitor.h"
 
-namespace Tavrilo::App {
+namespace Tavrilo::Host {
 
 namespace {
 
@@ -85,6 +85,11 @@ private:
                 continue;
             }
             const Platform::ContentDatabase::Place place = PlaceOf(holder, *component, i);
+            if (key.id.empty()) {
+                errors.push_back({place.file, Platform::JsonChild(place.jsonPath, "id"),
+                                  "is empty: a saveable " + std::string(category) + " record needs an id"});
+                continue;
+            }
             const auto [first, isNew] = seen_.emplace(std::pair{std::string(category), key.id}, place);
             if (!isNew) {
                 errors.push_back({place.file, place.jsonPath,
@@ -124,4 +129,4 @@ std::vector<Platform::ContentError> CheckSaveIds(const Platform::ContentDatabase
     return std::move(checker.errors);
 }
 
-} // namespace Tavrilo::App
+} // namespace Tavrilo::Host
