@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +30,7 @@ struct Words {
     std::string profileJson;
     std::string screenshot;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    std::string quality;
     std::string table;
     std::string dir;
 };
@@ -57,7 +60,20 @@ bool IsFramesToDraw(long frames) {
     return frames >= 1 && frames <= INT_MAX;
 }
 
-// The flags play and run share: the screenshot, the input script, the save folder and the seed.
+// The quality levels by their command-line names, lowest first (the index is the level).
+constexpr std::array<std::string_view, 3> QUALITY_NAMES = {"low", "medium", "high"};
+
+std::optional<int> QualityOf(const std::string& name) {
+    for (std::size_t i = 0; i < QUALITY_NAMES.size(); ++i) {
+        if (QUALITY_NAMES[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The flags play and run share: the screenshot, the input script, the save folder, the seed and the
+// quality level.
 CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
     command.add_option("--input", words.inputFile, "Plays an input script of timed pointer events")
         ->type_name("FILE");
@@ -74,6 +90,13 @@ CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
                         std::to_string(Platform::Random::DEFAULT_SEED) + ")")
         ->type_name("N")
         ->check(Needs<std::uint64_t>("a whole number, 0 or more", [](std::uint64_t) { return true; }));
+    command
+        .add_option("--quality", words.quality,
+                    "Renders at this quality level (default: the device's; low turns depth of field off)")
+        ->type_name("low|medium|high")
+        ->check([](const std::string& text) {
+            return QualityOf(text) ? std::string() : "needs low, medium or high, not '" + text + "'";
+        });
     return command
         .add_option("--screenshot", words.screenshot,
                     "Draws --frames frames off screen and writes the last one as a PNG")
@@ -152,6 +175,7 @@ PlayOptions PlayOptionsOf(const Words& words) {
     }
     options.dataDir = words.dataDir;
     options.seed = words.seed;
+    options.quality = QualityOf(words.quality);
     return options;
 }
 
@@ -167,6 +191,7 @@ RunOptions RunOptionsOf(const Words& words) {
     options.summaryJson = words.summaryJson;
     options.profileJson = words.profileJson;
     options.seed = words.seed;
+    options.quality = QualityOf(words.quality);
     return options;
 }
 

@@ -78,6 +78,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     GameHostOptions hostOptions;
     hostOptions.dataDir = options.dataDir;
     hostOptions.seed = options.seed;
+    hostOptions.quality = options.quality;
     hostOptions.contentDir = options.contentDir.empty()
                                  ? ResolveContentDir(std::nullopt).value_or(std::filesystem::path())
                                  : options.contentDir;

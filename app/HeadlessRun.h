@@ -28,6 +28,8 @@ struct RunOptions {
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     // Where to write the frame-time profile (per frame, phase and system); empty: nothing is timed.
     std::filesystem::path profileJson;
+    // The quality level chosen on the command line (0 low, 1 medium, 2 high); unset: the device's.
+    std::optional<int> quality;
 };
 
 // The number of frames the options ask for: frames, or enough frames of frameTime to reach seconds.

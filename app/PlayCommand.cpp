@@ -37,6 +37,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     gameOptions.window.hidden = options.screenshot.has_value();
     gameOptions.dataDir = options.dataDir;
     gameOptions.seed = options.seed;
+    gameOptions.quality = options.quality;
     gameOptions.contentDir = ResolveContentDir(options.contentDir.empty()
                                                    ? std::nullopt
                                                    : std::optional<std::filesystem::path>(options.contentDir))

@@ -27,6 +27,8 @@ struct PlayOptions {
     // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/.
     std::string contentDir;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+    // The quality level chosen on the command line (0 low, 1 medium, 2 high); unset: the device's.
+    std::optional<int> quality;
 };
 
 // Plays; returns the process exit code.

@@ -12,6 +12,7 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     hostOptions.dataDir = options.dataDir;
     hostOptions.contentDir = options.contentDir;
     hostOptions.seed = options.seed;
+    hostOptions.quality = options.quality;
     hostOptions.echoLog = options.echoLog;
     Host::GameHost::OpenResult opened = Host::GameHost::Open(hostOptions);
     if (!opened.host) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
         Host::InputScript script;
         bool echoLog = true;
         std::uint64_t seed = Platform::Random::DEFAULT_SEED;
+        std::optional<int> quality;
     };
 
     struct OpenResult {

@@ -8,6 +8,14 @@
 
 namespace Tavrilo::Host {
 
+namespace {
+
+// What the desktop and headless builds report as their operating system; it names no phone system, so
+// the game's own choice of quality is the middle level unless the run chooses one.
+constexpr const char* DESKTOP_OPERATING_SYSTEM = "Linux desktop";
+
+} // namespace
+
 GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     if (options.contentDir.empty() && options.sceneSource == nullptr) {
         return {nullptr, "no content folder: the game loads its scenes from one; pass --content-dir DIR, set "
@@ -57,6 +65,8 @@ GameHost::GameHost(const GameHostOptions& options)
     services_.screen = &screen_;
     services_.vibration = &recordedVibration_;
     services_.device = &device_;
+    device_.operatingSystem = DESKTOP_OPERATING_SYSTEM;
+    device_.chosenQuality = options.quality;
     physics_.Attach(scenes_);
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();

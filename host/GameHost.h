@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/shell/GameProcess.h"
@@ -43,6 +44,9 @@ struct GameHostOptions {
     Platform::SceneSource* sceneSource = nullptr;
     // The content folder the scenes are loaded from; a host opens only with one or with a scene source.
     std::filesystem::path contentDir;
+    // The quality level chosen for this run (0 low, 1 medium, 2 high); unset: the game picks it from the
+    // device.
+    std::optional<int> quality;
 };
 
 class GameHost {

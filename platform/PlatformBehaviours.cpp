@@ -13,6 +13,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/render/RopeView.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteView.h"
@@ -55,6 +56,7 @@ void RegisterPlatformBehaviours() {
     BehaviourRegistry::Register<LayoutGroup>();
     BehaviourRegistry::Register<Button>();
     BehaviourRegistry::Register<TextInput>();
+    BehaviourRegistry::Register<PostProcessVolume>();
 }
 
 } // namespace Platform

@@ -48,7 +48,8 @@ struct Services {
     PoseInterpolation* poses = nullptr;
     // The vibrator; null on a desktop without a rumble device.
     Vibration* vibration = nullptr;
-    // What the game reads about the device (the API level); null reads as a desktop.
+    // What the game reads about the device (the API level, the operating system, the quality level); null
+    // reads as a desktop.
     Device* device = nullptr;
 };
 

@@ -3,8 +3,11 @@
 #include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/combat/ExplosionSystem.h"
 #include "game/combat/HealingAreaSystem.h"
 #include "game/combat/HealthSystem.h"
+#include "game/combat/PFXApplierSystem.h"
+#include "game/combat/PFXTargetSystem.h"
 #include "game/combat/ResurrectorSystem.h"
 #include "game/combat/SelfExploderSystem.h"
 #include "game/combat/SplitAnimationSystem.h"
@@ -22,8 +25,11 @@
 #include "game/player/PlayerTutorialSystem.h"
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
+#include "game/presentation/CameraVFXSystem.h"
 #include "game/presentation/HealthBarSystem.h"
 #include "game/presentation/HealthUISystem.h"
+#include "game/presentation/PostProcessSystem.h"
+#include "game/presentation/QualityControllerSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/GrabbableSpawnerSystem.h"
 #include "game/swing/GrabbableSystem.h"
@@ -48,13 +54,13 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
     RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
     RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
-    RosterEntry{"PostProcessSystem", RosterRuns::Update, nullptr},                             // 7
-    RosterEntry{"QualityControllerSystem", RosterRuns::None, nullptr},                         // 8
+    RosterEntry{"PostProcessSystem", RosterRuns::Update, &Make<PostProcessSystem>},            // 7
+    RosterEntry{"QualityControllerSystem", RosterRuns::None, &Make<QualityControllerSystem>},  // 8
     RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
     RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
     RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
     RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12
-    RosterEntry{"CameraVFXSystem", RosterRuns::Update, nullptr},                               // 13
+    RosterEntry{"CameraVFXSystem", RosterRuns::Update, &Make<CameraVFXSystem>},                // 13
     RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                        // 14
     RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},              // 15
     RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                       // 16
@@ -86,9 +92,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
     RosterEntry{"EnemyAttackSystem", RosterRuns::Update, nullptr},                             // 43
     RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, nullptr},                            // 44
-    RosterEntry{"PFXApplierSystem", RosterRuns::None, nullptr},                                // 45
-    RosterEntry{"PFXTargetSystem", RosterRuns::None, nullptr},                                 // 46
-    RosterEntry{"ExplosionSystem", RosterRuns::None, nullptr},                                 // 47
+    RosterEntry{"PFXApplierSystem", RosterRuns::None, &Make<PFXApplierSystem>},                // 45
+    RosterEntry{"PFXTargetSystem", RosterRuns::None, &Make<PFXTargetSystem>},                  // 46
+    RosterEntry{"ExplosionSystem", RosterRuns::None, &Make<ExplosionSystem>},                  // 47
     RosterEntry{"BuildingBuilderSystem", RosterRuns::None, nullptr},                           // 48
     RosterEntry{"UpgradeHolderSystem", RosterRuns::None, nullptr},                             // 49
     RosterEntry{"UpgradeDotPoleSpawnerSystem", RosterRuns::None, nullptr},                     // 50

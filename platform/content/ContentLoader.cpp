@@ -19,6 +19,7 @@
 #include "platform/content/ObjectTreeReader.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsSettings.h"
+#include "platform/render/PostProfile.h"
 #include "platform/render/Sprite.h"
 
 namespace Platform {
@@ -246,6 +247,7 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationClip>();
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
+    AssetTypeRegistry::Register<PostProfile>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

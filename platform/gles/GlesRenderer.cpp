@@ -9,6 +9,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PoseInterpolation.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/scene/SceneManager.h"
 
 namespace Platform {
@@ -35,7 +36,7 @@ Vec3 GroundFocus(const DrawnPose& eye) {
 GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
     : screen_(&screen), log_(log), lit_("lit", GlesShaders::LIT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
       view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log), shadows_(log),
-      views_(std::make_unique<GlesViewBatch>(view_.Id())),
+      views_(std::make_unique<GlesViewBatch>(view_.Id())), post_(std::make_unique<GlesPostPass>(log)),
       overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
 
 GlesRenderer::~GlesRenderer() = default;
@@ -137,6 +138,10 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
         items = CollectMeshes(scenes, view);
         SetLight(scenes, eye, items);
     }
+    // With a volume that asks for post-processing, the scene goes to the post pass's target first.
+    const PostProcessVolume* volume = PostProcessVolume::Find(scenes);
+    const bool post = camera != nullptr && volume != nullptr && GlesPostPass::IsNeeded(volume->profile) &&
+                      post_->Begin(screen_->pixelWidth, screen_->pixelHeight);
     glDepthMask(GL_TRUE);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -167,6 +172,9 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
         views_->Draw(viewProjection);
         glDepthMask(GL_TRUE);
         glBindVertexArray(0);
+    }
+    if (post) {
+        post_->End(volume->profile, *camera);
     }
     overlay_->Render(scenes, camera);
 }

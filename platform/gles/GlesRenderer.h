@@ -1,14 +1,16 @@
 // The OpenGL ES 3 renderer. A frame: render the sun's shadow map from the opaque casters; clear to the main
 // camera's colour; draw opaque mesh renderers lit by the first directional light; draw see-through meshes
-// back to front, then the flat views; then the UI canvases through the overlay. Objects (the camera too)
-// are drawn at the poses of the services' pose interpolation when the scenes have one, else where they
-// are. Needs a current GLES 3 context for its whole life.
+// back to front, then the flat views (additive particles last); through the post pass when the scene's
+// post-processing volume asks for its colour filter or depth of field; then the UI canvases through the
+// overlay. Objects (the camera too) are drawn at the poses of the services' pose interpolation when the
+// scenes have one, else where they are. Needs a current GLES 3 context for its whole life.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "platform/gles/GlesMeshCache.h"
+#include "platform/gles/GlesPostPass.h"
 #include "platform/gles/GlesProgram.h"
 #include "platform/gles/GlesShadowMap.h"
 #include "platform/gles/GlesUiOverlay.h"
@@ -55,6 +57,7 @@ private:
     GlesMeshCache meshes_;
     GlesShadowMap shadows_;
     std::unique_ptr<GlesViewBatch> views_;
+    std::unique_ptr<GlesPostPass> post_;
     std::unique_ptr<GlesUiOverlay> overlay_;
     int drawnMeshes_ = 0;
     // The frame's pose interpolation; null: everything is drawn where it is.

@@ -134,19 +134,31 @@ void GlesViewBatch::Gather(const SceneManager& scenes, const DrawnPose& eye, con
         }
         Ribbon(points, widths, colors);
     });
-    scenes.ForEachEnabled<ParticleEffect>([this](const ParticleEffect& effect) {
-        const bool local = effect.simulationSpace == ParticleEffect::SimulationSpace::Local;
-        const SceneObject& o = effect.GetSceneObject();
-        for (const ParticleEffect::Particle& p : effect.Particles()) {
-            const Vec3 centre = local ? o.TransformPoint(p.position) : p.position;
-            const Vec3 r = right_ * (p.size * 0.5f);
-            const Vec3 u = up_ * (p.size * 0.5f);
-            const Vec3 corners[4]{centre - r - u, centre + r - u, centre + r + u, centre - r + u};
-            const Color colors[4]{p.color, p.color, p.color, p.color};
-            const Vec2 uvs[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            Quad(corners, colors, uvs, SHAPE_CIRCLE);
+    // Blended particles first, additive ones after them, drawn with their own blend function.
+    for (const bool additive : {false, true}) {
+        if (additive) {
+            additiveFrom_ = VertexCount();
         }
-    });
+        scenes.ForEachEnabled<ParticleEffect>([this, additive](const ParticleEffect& effect) {
+            if (effect.additive == additive) {
+                GatherParticles(effect);
+            }
+        });
+    }
+}
+
+void GlesViewBatch::GatherParticles(const ParticleEffect& effect) {
+    const bool local = effect.simulationSpace == ParticleEffect::SimulationSpace::Local;
+    const SceneObject& o = effect.GetSceneObject();
+    for (const ParticleEffect::Particle& p : effect.Particles()) {
+        const Vec3 centre = local ? o.TransformPoint(p.position) : p.position;
+        const Vec3 r = right_ * (p.size * 0.5f);
+        const Vec3 u = up_ * (p.size * 0.5f);
+        const Vec3 corners[4]{centre - r - u, centre + r - u, centre + r + u, centre - r + u};
+        const Color colors[4]{p.color, p.color, p.color, p.color};
+        const Vec2 uvs[4]{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Quad(corners, colors, uvs, SHAPE_CIRCLE);
+    }
 }
 
 void GlesViewBatch::Draw(const Mat4& viewProjection) {
@@ -160,7 +172,12 @@ void GlesViewBatch::Draw(const Mat4& viewProjection) {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, VertexCount());
+    glDrawArrays(GL_TRIANGLES, 0, additiveFrom_);
+    if (additiveFrom_ < VertexCount()) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, additiveFrom_, VertexCount() - additiveFrom_);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     glBindVertexArray(0);
 }
 

@@ -15,6 +15,8 @@
 
 namespace Platform {
 
+class Camera;
+class ParticleEffect;
 class SceneManager;
 
 class GlesViewBatch {
@@ -39,6 +41,7 @@ private:
     // A ribbon along points, turned to face the eye, with a width and colour per point.
     void Ribbon(const std::vector<Vec3>& points, const std::vector<float>& widths,
                 const std::vector<Color>& colors);
+    void GatherParticles(const ParticleEffect& effect);
 
     GLuint program_;
     GLuint vao_ = 0;
@@ -47,6 +50,8 @@ private:
     Vec3 right_;
     Vec3 up_;
     std::vector<float> vertices_;
+    // Vertices from here on are additive particles.
+    int additiveFrom_ = 0;
 };
 
 } // namespace Platform

@@ -65,6 +65,8 @@ public:
     float gravityModifier = 0.0f;
     SimulationSpace simulationSpace = SimulationSpace::World;
     int maxParticles = 200;
+    // Particles add their colour (times alpha) to what is behind them: fire, sparks, glows.
+    bool additive = false;
     std::int32_t seed = 1;
 
     template <class V> void Visit(V& v) {
@@ -85,6 +87,7 @@ public:
         v("gravityModifier", gravityModifier);
         v("simulationSpace", simulationSpace);
         v("maxParticles", maxParticles);
+        v("additive", additive);
         v("seed", seed);
     }
 

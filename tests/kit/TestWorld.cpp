@@ -9,6 +9,7 @@ TestWorld::TestWorld(std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems)
     services_.scenes = &scenes_;
     services_.log = &log;
     services_.time = &time;
+    services_.random = &random;
     services_.routines = &routines;
     services_.physics = &physics;
     physics.Attach(scenes_);

@@ -14,6 +14,7 @@
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
 #include "platform/time/Time.h"
 #include "tests/kit/BusRecorder.h"
@@ -77,6 +78,8 @@ public:
 
     Platform::Log log{false};
     Platform::Time time;
+    // The world's seeded random source (services().random).
+    Platform::Random random{Platform::Random::DEFAULT_SEED};
     Platform::RoutineScheduler routines{time, &log};
     Platform::BulletBackend::BulletPhysicsWorld physics;
     // Declared before the master system, so that it outlives the bus it observes. Stamped with the number
