@@ -209,7 +209,7 @@ KELBRIN_NOTIFICATION(OnQualitySettingChanged, "QualityControllerComponent.Qualit
 
 // Quest objects, QuestUISystem, QuestSystem.
 KELBRIN_NOTIFICATION(OnQuest_ResObjDied, "ResObjID", const Tavrilo::ResObjID&)
-KELBRIN_NOTIFICATION(OnQuest_ResItemIncreased, "ResItem, int32", Tavrilo::ResItem&, std::int32_t)
+KELBRIN_NOTIFICATION(OnQuest_ResItemIncreased, "ResItem, int32", const Tavrilo::ResItem&, std::int32_t)
 KELBRIN_NOTIFICATION(OnQuest_BuildingBuilt, "BuildingTag", Tavrilo::BuildingTag&)
 KELBRIN_NOTIFICATION(OnQuest_Upgraded, "Upgrade, int32", Tavrilo::Upgrade&, std::int32_t)
 KELBRIN_NOTIFICATION(OnShowQuestUI, "QuestUISystem.QuestUIData", Tavrilo::QuestUIData&)
@@ -217,9 +217,9 @@ KELBRIN_NOTIFICATION(OnForceClearCurrentQuest, "")
 
 // ResCollectorSystem.
 KELBRIN_NOTIFICATION(OnIncreaseCollectorItem, "ResCollectorComponent, ResItem, int32",
-    Tavrilo::ResCollectorComponent&, Tavrilo::ResItem&, std::int32_t)
+    Tavrilo::ResCollectorComponent&, const Tavrilo::ResItem&, std::int32_t)
 KELBRIN_NOTIFICATION(OnDecreaseCollectorItem, "ResCollectorComponent, ResItem, int32",
-    Tavrilo::ResCollectorComponent&, Tavrilo::ResItem&, std::int32_t)
+    Tavrilo::ResCollectorComponent&, const Tavrilo::ResItem&, std::int32_t)
 KELBRIN_QUERY(DoesCollectorHaveItem, "ResCollectorComponent, list of ResCount", "bool", bool,
     Tavrilo::ResCollectorComponent&, std::vector<Tavrilo::ResCount>&)
 
@@ -228,11 +228,11 @@ KELBRIN_NOTIFICATION(OnActivateResConverter, "ResConverterComponent", Tavrilo::R
 
 // ResCountPanelSystem, ResCountUISystem.
 KELBRIN_NOTIFICATION(OnInitializeResCountPanel, "ResCountPanelComponent, ResItem",
-    Tavrilo::ResCountPanelComponent&, Tavrilo::ResItem&)
+    Tavrilo::ResCountPanelComponent&, const Tavrilo::ResItem&)
 KELBRIN_NOTIFICATION(OnUpdateResCountPanel, "ResCountPanelComponent, int32", Tavrilo::ResCountPanelComponent&,
     std::int32_t)
-KELBRIN_NOTIFICATION(OnSpawnAndUpdateResCountPanel, "ResItem, int32", Tavrilo::ResItem&, std::int32_t)
-KELBRIN_QUERY(GetResCountFlyingIconTargetPos, "", "layout rectangle", Platform::RectTransform*)
+KELBRIN_NOTIFICATION(OnSpawnAndUpdateResCountPanel, "ResItem, int32", const Tavrilo::ResItem&, std::int32_t)
+KELBRIN_QUERY(GetResCountFlyingIconTargetPos, "", "layout rectangle", Platform::LayoutRect*)
 
 // ResDotPoleSystem, ResDotPoleUISystem.
 KELBRIN_NOTIFICATION(OnShowResDotPole, "ResDotPoleComponent", Tavrilo::ResDotPoleComponent&)

@@ -18,7 +18,7 @@ namespace Platform {
 class SceneObject;  // platform/scene
 class MeshRenderer; // platform/render
 // The screen layout rectangle of an interface element.
-class RectTransform; // platform/ui
+class LayoutRect; // platform/ui
 } // namespace Platform
 
 namespace Kelbrin {

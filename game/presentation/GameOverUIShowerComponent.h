@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/ecs/IComponent.h"
+#include "platform/reflect/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,18 @@ class GameOverUIShowerComponent final : public Kelbrin::ComponentOf<GameOverUISh
     KELBRIN_COMPONENT(GameOverUIShowerComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    // The game-over screen, authored switched off.
+    Platform::Handle<Platform::SceneObject> gameOverUI;
+    // Seconds from the screen to the reload.
+    float delayReloadDuration = 0.5f;
+
+    template <class V> void Visit(V& v) {
+        v("gameOverUI", gameOverUI);
+        v("delayReloadDuration", delayReloadDuration);
+    }
+
+    // There are no run-time fields.
     void ResetRuntimeData() {}
 };
 

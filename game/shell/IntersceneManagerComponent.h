@@ -9,6 +9,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/reflect/AssetRef.h"
+#include "platform/render/Sprite.h"
 
 namespace Tavrilo {
 
@@ -16,22 +17,25 @@ class IntersceneManagerComponent final : public Kelbrin::ComponentOf<IntersceneM
     KELBRIN_COMPONENT(IntersceneManagerComponent)
 
 public:
-    // The death message: title, text, title colour and the pop-up's screen offset.
+    // The death message: title, text, title colour, icon and the pop-up's screen offset.
     struct Message {
         std::string upperText;
         std::string text;
         Platform::Color textColor = Platform::Color::White();
+        Platform::AssetRef<Platform::Sprite> icon;
         Platform::Vec2 pos;
 
         template <class V> void Visit(V& v) {
             v("upperText", upperText);
             v("text", text);
             v("textColor", textColor);
+            v("icon", icon);
             v("pos", pos);
         }
         const std::string& UpperText() const { return upperText; }
         const std::string& Text() const { return text; }
         Platform::Color TextColor() const { return textColor; }
+        const Platform::Sprite* Icon() const { return icon.Get(); }
         Platform::Vec2 Pos() const { return pos; }
     };
 

@@ -44,7 +44,8 @@ void IntersceneManagerSystem::ShowDeadRecentlyMessage() {
 
 PopUpParameter_Special
 IntersceneManagerSystem::GetPopUpParameter(const IntersceneManagerComponent::Message& message) {
-    return PopUpParameter_Special(message.text, message.pos, message.upperText, message.textColor);
+    return PopUpParameter_Special(message.Icon(), message.text, message.pos, message.upperText,
+                                  message.textColor);
 }
 
 } // namespace Tavrilo

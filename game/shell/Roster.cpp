@@ -3,6 +3,7 @@
 #include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/analytics/AnalyticsBridgeSystem.h"
 #include "game/combat/ExplosionSystem.h"
 #include "game/combat/HealingAreaSystem.h"
 #include "game/combat/HealthSystem.h"
@@ -12,6 +13,12 @@
 #include "game/combat/SelfExploderSystem.h"
 #include "game/combat/SplitAnimationSystem.h"
 #include "game/common/AutoDisableSystem.h"
+#include "game/economy/BagUISystem.h"
+#include "game/economy/ResCollectorSystem.h"
+#include "game/economy/ResCountPanelSystem.h"
+#include "game/economy/ResCountUISystem.h"
+#include "game/economy/ResDropSystem.h"
+#include "game/economy/ResObjSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -26,8 +33,11 @@
 #include "game/player/TutorialArrowSystem.h"
 #include "game/player/VirtualPadSystem.h"
 #include "game/presentation/CameraVFXSystem.h"
+#include "game/presentation/GameOverUIShowerSystem.h"
 #include "game/presentation/HealthBarSystem.h"
 #include "game/presentation/HealthUISystem.h"
+#include "game/presentation/PopUpPanelSystem.h"
+#include "game/presentation/PopUpUISystem.h"
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
@@ -80,9 +90,9 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, &Make<GrabbableSpawnerSystem>},  // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
-    RosterEntry{"ResDropSystem", RosterRuns::Update, nullptr},                                 // 33
-    RosterEntry{"ResCollectorSystem", RosterRuns::None, nullptr},                              // 34
-    RosterEntry{"ResObjSystem", RosterRuns::Update, nullptr},                                  // 35
+    RosterEntry{"ResDropSystem", RosterRuns::Update, &Make<ResDropSystem>},                    // 33
+    RosterEntry{"ResCollectorSystem", RosterRuns::None, &Make<ResCollectorSystem>},            // 34
+    RosterEntry{"ResObjSystem", RosterRuns::Update, &Make<ResObjSystem>},                      // 35
     RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                           // 36
     RosterEntry{"ResConverterSystem", RosterRuns::Update, nullptr},                            // 37
     RosterEntry{"SplitAnimationSystem", RosterRuns::Update, &Make<SplitAnimationSystem>},      // 38
@@ -103,7 +113,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"UpgradeCheckerSystem", RosterRuns::None, nullptr},                            // 53
     RosterEntry{"HealthUISystem", RosterRuns::None, &Make<HealthUISystem>},                    // 54
     RosterEntry{"HealthBarSystem", RosterRuns::Update, &Make<HealthBarSystem>},                // 55
-    RosterEntry{"BagUISystem", RosterRuns::None, nullptr},                                     // 56
+    RosterEntry{"BagUISystem", RosterRuns::None, &Make<BagUISystem>},                          // 56
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58
     RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                       // 59
@@ -111,14 +121,14 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                 // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},          // 62
     RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
-    RosterEntry{"PopUpUISystem", RosterRuns::None, nullptr},                                   // 64
-    RosterEntry{"PopUpPanelSystem", RosterRuns::Update, nullptr},                              // 65
+    RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                      // 64
+    RosterEntry{"PopUpPanelSystem", RosterRuns::Update, &Make<PopUpPanelSystem>},              // 65
     RosterEntry{"ResDotPoleUISystem", RosterRuns::None, nullptr},                              // 66
     RosterEntry{"ResDotPoleSystem", RosterRuns::Update, nullptr},                              // 67
-    RosterEntry{"ResCountUISystem", RosterRuns::None, nullptr},                                // 68
-    RosterEntry{"ResCountPanelSystem", RosterRuns::Update, nullptr},                           // 69
-    RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, nullptr},                          // 70
-    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
+    RosterEntry{"ResCountUISystem", RosterRuns::None, &Make<ResCountUISystem>},                // 68
+    RosterEntry{"ResCountPanelSystem", RosterRuns::Update, &Make<ResCountPanelSystem>},        // 69
+    RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, &Make<GameOverUIShowerSystem>},    // 70
+    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, &Make<AnalyticsBridgeSystem>},      // 71
 };
 
 } // namespace

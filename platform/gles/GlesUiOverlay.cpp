@@ -24,8 +24,10 @@ namespace Platform {
 
 namespace {
 
-// Glyphs are rasterised once at this size and scaled when drawn.
-constexpr float ATLAS_FONT_SIZE = 48.0f;
+// Glyphs are rasterised once at this size and scaled when drawn: as large as the largest text and icon
+// letters of the reference screen (titles and pop-ups up to about 100 units), so that they are only ever
+// drawn smaller than rasterised, which keeps them sharp.
+constexpr float ATLAS_FONT_SIZE = 96.0f;
 constexpr int ELLIPSE_SEGMENTS = 40;
 // A text field's corner radius and the room between its sides and its text, in screen units.
 constexpr float INPUT_CORNER = 4.0f;

@@ -95,7 +95,8 @@ std::vector<Line> LinesOf(const GlesTextStyle& style, std::string_view text) {
 
 void Draw(ImDrawList& list, const GlesTextStyle& style, std::string_view text, float left, float top,
           float right, float bottom) {
-    if (style.fonts[0] == nullptr || text.empty()) {
+    // A zero size would draw at the font's own size (an element scaled to nothing shows no text).
+    if (style.fonts[0] == nullptr || text.empty() || !(style.fontSize > 0.0f)) {
         return;
     }
     const std::vector<Line> lines = LinesOf(style, text);

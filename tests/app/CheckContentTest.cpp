@@ -47,9 +47,12 @@ TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
     const CommandRun run = Check({"--content-dir", dir});
     EXPECT_EQ(run.code, 1);
     const std::string expected =
+        "assets/animations.json: /0/motion: unknown value \"Wobble\" (expected one of Sway, Pulse, Twist)\n"
         "assets/curves.json: /0/curve/keys/0: wrong value type: expected an object, got array\n"
         "assets/curves.json: /0/curve/keys/1: wrong value type: expected an object, got array\n"
         "assets/curves.json: /1/id: duplicate id \"pop\" (first defined in assets/curves.json)\n"
+        "assets/sounds.json: /0/waveform: unknown value \"Saw\" (expected one of Sine, Square, Triangle, "
+        "Noise)\n"
         "templates/fx.hit.json: /behaviours/0/components/0/duration: wrong value type: expected a number, "
         "got "
         "string\n"
@@ -57,7 +60,7 @@ TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
         "HealthComponent\n"
         "scenes/broken.json: /objects/0/behaviours/0/components/1/type: unknown type \"NoSuchComponent\"\n"
         "scenes/broken.json: /objects/0/behaviours/1/type: unknown type \"GameManagr\"\n"
-        "check-content: 7 problems in " +
+        "check-content: 9 problems in " +
         dir + "\n";
     EXPECT_EQ(run.out, expected);
 }
@@ -120,3 +123,31 @@ TEST(CheckContent, EnvironmentNamesTheFolderWhenNoArgumentDoes) {
 }
 
 } // namespace
+
+TEST(CheckContent, NamesEveryBrokenValueOfTheEconomysItemsResourceObjectsAndDrops) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_economy").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string scene = "scenes/hub.json: /objects/";
+    const std::string expected =
+        "assets/items.json: /0/itemNameColor: wrong value type: expected an array of 3 or 4 numbers [r, g, "
+        "b, "
+        "a], got string\n"
+        "assets/items.json: /0/icon: dangling reference: no asset \"sprite.nowhere\"\n"
+        "assets/items.json: /1/resItems/1: dangling reference: no asset \"item.iron\"\n" +
+        scene +
+        "0/behaviours/0/components/0/resDropPrefabs/0/chance: wrong value type: expected a number, got "
+        "string\n" +
+        scene + "0/behaviours/0/components/0/dropMode: unknown value \"Most\" (expected one of One, All)\n" +
+        scene +
+        "0/behaviours/0/components/0/maxDropCount: wrong value type: expected an integer, got number\n" +
+        scene + "1/behaviours/0/components/0/itemCount: wrong value type: expected an integer, got string\n" +
+        scene +
+        "0/behaviours/0/components/0/resDropPrefabs/0/prefab: dangling reference: no template "
+        "\"drop.none\"\n" +
+        scene +
+        "1/behaviours/0/components/0/item: wrong target: asset \"items\" is of type ResItemList, not "
+        "ResItem\n" +
+        "check-content: 9 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}

@@ -62,7 +62,7 @@ TEST(FellOak, TheRopeFellsTheOakHitByHitWithItsBarAndVibrationsAndTheAutosaveSto
     const std::vector<TraceLine> trace = FellOak(dir);
 
     const std::vector<long> hits = FramesOf(trace, "OnCheckImmunityThenApplyDamage");
-    const std::vector<long> deaths = FramesOf(trace, "OnStartResurrecting");
+    const std::vector<long> deaths = FramesOf(trace, "OnStartCooldownResObjRegeneration");
     ASSERT_EQ(deaths.size(), 1u) << "the oak fell once";
     ASSERT_EQ(hits.size(), 6u) << "30 health at 5 a pass";
     EXPECT_EQ(deaths.front(), hits.back()) << "the last hit fells it";

@@ -79,4 +79,13 @@ Kelbrin::GameEvent& TestHost::Bus() {
     return manager->GetMasterSystem()->GetGameEvent();
 }
 
+Kelbrin::EntityComponent* TestHost::EntityNamed(std::string_view name) const {
+    for (Kelbrin::EntityComponent* holder : host_->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+        if (holder->GetSceneObject().name == name) {
+            return holder;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace TavriloTest

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/event/GameEvent.h"
 #include "game/shell/GameManager.h"
 #include "host/GameHost.h"
@@ -65,6 +66,16 @@ public:
     // The game scene's manager, null before the base scene has loaded; its bus (the manager must exist).
     Tavrilo::GameManager* Manager();
     Kelbrin::GameEvent& Bus();
+    // The entity component of the loaded object named name (the first found), or null.
+    Kelbrin::EntityComponent* EntityNamed(std::string_view name) const;
+    // The first component of type T held by the loaded object named name, or null.
+    template <class T> T* ComponentNamed(std::string_view name) const {
+        T* component = nullptr;
+        if (Kelbrin::EntityComponent* holder = EntityNamed(name)) {
+            holder->TryGetComponentRaw(component);
+        }
+        return component;
+    }
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
     // Declared before the host, so that it outlives the buses it records.

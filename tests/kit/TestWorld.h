@@ -1,7 +1,8 @@
 // A world for game-system tests in a line: `auto world = TestWorld::With<SwingSystem, MoveSystem>();`
 // gives the registry, one scene, a master system (and its bus) over the systems named, the clocks, frame
 // routines and a real physics world (Bullet, zero gravity until a test sets it), a quiet log, and a bus
-// recorder on the world's bus from the start. Entities are built and registered in a line.
+// recorder on the world's bus from the start, a seeded random source and the reference screen. Entities are
+// built and registered in a line.
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/log/Log.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Random.h"
 #include "platform/time/RoutineScheduler.h"
@@ -82,6 +84,9 @@ public:
     Platform::Random random{Platform::Random::DEFAULT_SEED};
     Platform::RoutineScheduler routines{time, &log};
     Platform::BulletBackend::BulletPhysicsWorld physics;
+    // The headless screen: the reference itself, one pixel a unit.
+    Platform::Screen screen =
+        Platform::Screen::Unscaled(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
     // Declared before the master system, so that it outlives the bus it observes. Stamped with the number
     // of frames (whole or update-only) run so far.
     BusRecorder recorder;

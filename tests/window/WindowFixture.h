@@ -36,10 +36,11 @@ struct WindowFixture : ::testing::Test {
     int width = 0;
     int height = 0;
 
+    // The window SetUp opens: hidden, at the default size unless a case asks for another.
+    Platform::SdlWindow::Options windowOptions{.hidden = true};
+
     void SetUp() override {
-        Platform::SdlWindow::Options options;
-        options.hidden = true;
-        window = std::make_unique<Platform::SdlWindow>(options, &log);
+        window = std::make_unique<Platform::SdlWindow>(windowOptions, &log);
         if (!window->IsOpen()) {
             GTEST_SKIP() << "no window can be opened here (no display)";
         }

@@ -84,9 +84,11 @@ TEST_F(IntersceneManagerSystemTest, AReloadWithinTheSecondShowsItAgainInTheScene
 }
 
 TEST(IntersceneManagerSystem, MakesThePopUpFromTheAuthoredMessage) {
+    const Platform::Sprite heart("heart", Platform::Sprite::Shape::Circle, {1.0f, 0.2f, 0.2f, 1.0f}, "");
     const Tavrilo::IntersceneManagerComponent::Message message{
-        "UP", "body", {0.2f, 0.3f, 0.4f, 1.0f}, {0.0f, 250.0f}};
+        "UP", "body", {0.2f, 0.3f, 0.4f, 1.0f}, &heart, {0.0f, 250.0f}};
     const Tavrilo::PopUpParameter_Special p = Tavrilo::IntersceneManagerSystem::GetPopUpParameter(message);
+    EXPECT_EQ(p.Icon(), &heart);
     EXPECT_EQ(p.UpperText(), "UP");
     EXPECT_EQ(p.Text(), "body");
     EXPECT_FLOAT_EQ(p.TitleTextColor().g, 0.3f);
