@@ -12,7 +12,6 @@ TestWorld::TestWorld(std::vector<std::unique_ptr<Kelbrin::AGameSystem>> systems)
     services_.random = &random;
     services_.routines = &routines;
     services_.physics = &physics;
-    services_.random = &random;
     services_.screen = &screen;
     physics.Attach(scenes_);
     physics.SetGravity(Platform::Vec3::Zero());

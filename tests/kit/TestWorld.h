@@ -84,7 +84,6 @@ public:
     Platform::Random random{Platform::Random::DEFAULT_SEED};
     Platform::RoutineScheduler routines{time, &log};
     Platform::BulletBackend::BulletPhysicsWorld physics;
-    Platform::Random random{Platform::Random::DEFAULT_SEED};
     // The headless screen: the reference itself, one pixel a unit.
     Platform::Screen screen =
         Platform::Screen::Unscaled(Platform::Screen::REFERENCE_WIDTH, Platform::Screen::REFERENCE_HEIGHT);
