@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tavrilo needs that are missing on this machine (and only those).
-#   scripts/install-deps.sh          native build, tests, benchmarks, window
+#   scripts/install-deps.sh          native build (through ccache), tests, benchmarks, window
 #   scripts/install-deps.sh --arm64  also the aarch64 cross toolchain, qemu and the :arm64 libraries
 set -euo pipefail
 
 native=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config ccache
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev librecast-dev
     libsdl2-dev libgles-dev libegl-dev libimgui-dev libstb-dev fonts-dejavu-core
