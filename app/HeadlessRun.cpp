@@ -21,8 +21,9 @@ using Host::ScriptedPointer;
 
 namespace {
 
-// Prints "<frame> <field name>" for every raised bus field, and "<frame> vibrate=<durations>" for every
-// request that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern).
+// Prints "<frame> <field name>" for every raised bus field, "<frame> vibrate=<durations>" for every request
+// that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern), and
+// "<frame> analytics:<event name>" for every event the analytics sink writes.
 class TracePrinter {
 public:
     TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
@@ -39,6 +40,11 @@ public:
     }
     // Stops printing; the game's buses may outlive the printer.
     void Stop() { printing_ = false; }
+    void PrintAnalytics(std::string_view eventName) {
+        if (printing_) {
+            out_ << runtime_.FrameNumber() << " analytics:" << eventName << '\n';
+        }
+    }
 
 private:
     void Print(std::string_view fieldName) {
@@ -91,6 +97,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
         host.process().raiseTrace = trace.Observer();
+        host.analytics().onEvent = [&trace](std::string_view name) { trace.PrintAnalytics(name); };
         host.recordedVibration().onRequest = [&trace](const Platform::RecordingVibration::Request& request) {
             trace.PrintVibration(request);
         };
@@ -113,6 +120,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     host.services().profiler = nullptr;
     trace.Stop();
+    host.analytics().onEvent = nullptr;
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();

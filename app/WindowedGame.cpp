@@ -25,12 +25,17 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     game->vibration_ = std::make_unique<Platform::SdlVibration>(&game->log_);
     Platform::SdlVibration& vibration = *game->vibration_;
     host.SetVibration(vibration.Available() ? &vibration : nullptr);
+    // A hidden window draws for screenshots and tests, where nobody listens: its sound is only recorded.
+    if (!options.window.hidden) {
+        game->audio_ = std::make_unique<Platform::SdlAudio>(&game->log_);
+        host.SetAudio(*game->audio_);
+    }
     game->renderer_ = std::make_unique<Platform::GlesRenderer>(window.GetScreen(), &game->log_);
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
     host.runtime().SetHooks({[&host, &window, &script, &vibration] {
-        window.PollEvents(host.pointer(), nullptr);
+        window.PollEvents(host.pointer(), &host.ui());
         script.Deliver(host.services().time->FrameClock());
         vibration.Pump();
     }});

@@ -1,9 +1,9 @@
 // The game in a desktop window: the SDL window, the game host on the window's screen (its interface, pad
-// and pointer in screen units scaled to the reference screen), the GLES renderer, and the mouse with an
-// optional input script beside it feeding the pointer, and the rumble of a haptic device when there is one
-// (none: the game does not vibrate). Closing the window is the app going to the
-// background: the loss of focus reaches the game (which saves) in one last frame before the run ends.
-// Windowed builds only.
+// and pointer in screen units scaled to the reference screen), the GLES renderer, the sound device (a
+// visible window only), the mouse with an optional input script beside it feeding the pointer, and the
+// rumble of a haptic device when there is one (none: the game does not vibrate). Closing the window is the
+// app going to the background: the loss of focus reaches the game (which saves) in one last frame before
+// the run ends. Windowed builds only.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "host/ScriptedPointer.h"
 #include "platform/gles/GlesRenderer.h"
 #include "platform/log/Log.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/time/Random.h"
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<Platform::SdlWindow> window_;
     // Declared before the host, which vibrates it until the end.
     std::unique_ptr<Platform::SdlVibration> vibration_;
+    // Outlives the host: the scenes' sound sources stop their voices as they go.
+    std::unique_ptr<Platform::SdlAudio> audio_;
     std::unique_ptr<Host::GameHost> host_;
     std::unique_ptr<Platform::GlesRenderer> renderer_;
     std::unique_ptr<Host::ScriptedPointer> script_;

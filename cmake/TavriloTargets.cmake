@@ -42,6 +42,12 @@ function(tavrilo_add_test name)
     cmake_parse_arguments(ARG "NO_PCH" "" "SOURCES;DEPS;WRAPPER;TEST_PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     _tavrilo_common(${name})
+    # Test files repeat small file-local names (frame times, fixtures' helpers) by design: each compiles
+    # alone, and the shared precompiled header carries the cost they share.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+    if(CMAKE_CROSSCOMPILING)
+        target_compile_definitions(${name} PRIVATE TAVRILO_TESTS_UNDER_EMULATOR=1)
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     if(NOT ARG_NO_PCH)

@@ -1,6 +1,7 @@
 #include "framework/FrameworkBehaviours.h"
 
 #include "framework/ecs/EntityComponent.h"
+#include "framework/spline/SplineMeshComponent.h"
 #include "framework/systems/MasterSystem.h"
 #include "platform/scene/BehaviourRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterFrameworkBehaviours() {
     Platform::BehaviourRegistry::Register<EntityComponent>();
     Platform::BehaviourRegistry::Register<AutoInitializeEntityComponent>();
     Platform::BehaviourRegistry::Register<GameMainUpdater>();
+    Platform::BehaviourRegistry::Register<SplineMeshComponent>();
 }
 
 } // namespace Kelbrin

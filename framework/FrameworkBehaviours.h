@@ -1,5 +1,6 @@
 // Registers the framework's scene behaviours (EntityComponent, AutoInitializeEntityComponent,
-// GameMainUpdater) by their content names; start-up calls it once before content is loaded.
+// GameMainUpdater, SplineMeshComponent) by their content names; start-up calls it once before content is
+// loaded.
 #pragma once
 
 namespace Kelbrin {

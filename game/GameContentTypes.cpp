@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkBehaviours.h"
 #include "game/GameTypes.h"
+#include "game/analytics/AnalyticsRegistration.h"
 #include "game/combat/CombatRegistration.h"
 #include "game/common/CommonRegistration.h"
 #include "game/economy/EconomyRegistration.h"
@@ -26,6 +27,7 @@ void RegisterGameContentTypes() {
     RegisterEconomyTypes();
     RegisterProgressionTypes();
     RegisterPresentationTypes();
+    RegisterAnalyticsTypes();
     RegisterShellTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "host/GameHost.h"
 
 #include "game/GameContentTypes.h"
+#include "host/DeploymentSettings.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/Camera.h"
@@ -35,6 +36,11 @@ GameHost::OpenResult GameHost::Open(const GameHostOptions& options) {
     }
     host->prefs_ = std::move(opened.store);
     host->services_.prefs = host->prefs_.get();
+    host->analytics_ = std::make_unique<LocalAnalytics>(dir / LocalAnalytics::FILE_NAME, &host->log_);
+    host->services_.analytics = host->analytics_.get();
+    host->attribution_ = std::make_unique<LocalAttribution>(dir / LocalAttribution::FILE_NAME,
+                                                            ReadAttributionKey(dir, host->log_));
+    host->services_.attribution = host->attribution_.get();
     if (options.sceneSource == nullptr) {
         Platform::ContentLoadResult loaded =
             Platform::ContentLoader::Load(Platform::ContentRoot(options.contentDir));
@@ -62,6 +68,7 @@ GameHost::GameHost(const GameHostOptions& options)
     services_.navigation = &navigation_;
     services_.pointer = &pointer_;
     services_.animation = &animation_;
+    services_.audio = &recordedAudio_;
     services_.screen = &screen_;
     services_.vibration = &recordedVibration_;
     services_.device = &device_;
@@ -71,6 +78,7 @@ GameHost::GameHost(const GameHostOptions& options)
     navigation_.Attach(scenes_);
     RegisterGameContentTypes();
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen_);
+    services_.ui = ui_.get();
     if (options.sceneSource != nullptr) {
         scenes_.SetSceneSource(options.sceneSource);
     }
@@ -98,6 +106,7 @@ void GameHost::SetScreen(const Platform::Screen& screen) {
     services_.screen = &screen;
     services_.poses = &poses_;
     ui_ = std::make_unique<Platform::UiEventSystem>(scenes_, pointer_, screen);
+    services_.ui = ui_.get();
 }
 
 void GameHost::RunFrame(float frameTime) {

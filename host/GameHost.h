@@ -1,8 +1,9 @@
 // Everything one run of the game needs, assembled in one place: the platform services with their headless
 // backends (the SQLite preference store in the data folder, Bullet physics, Recast navigation, the
-// random engine seeded with the run's seed, a vibrator that records every request), the objects that live
+// random engine seeded with the run's seed, a vibrator that records every request, the local analytics
+// and attribution sinks in the data folder with the deployment's attribution key), the objects that live
 // for the whole process, the scenes of the content folder and the frame loop. Windowed runs add their hooks
-// to it and may hand it a real vibrator.
+// to it and may hand it a real vibrator and sound device.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,11 @@
 #include "game/shell/GameProcess.h"
 #include "game/shell/Runtime.h"
 #include "host/ContentScenes.h"
+#include "host/LocalAnalytics.h"
+#include "host/LocalAttribution.h"
 #include "platform/Services.h"
 #include "platform/animation/AnimationWorld.h"
+#include "platform/audio/RecordingAudioOutput.h"
 #include "platform/bullet/BulletPhysicsWorld.h"
 #include "platform/device/Device.h"
 #include "platform/device/RecordingVibration.h"
@@ -74,7 +78,11 @@ public:
     Platform::SceneManager& scenes() { return scenes_; }
     Platform::Log& log() { return log_; }
     Platform::PreferenceStore& prefs() { return *prefs_; }
+    LocalAnalytics& analytics() { return *analytics_; }
+    LocalAttribution& attribution() { return *attribution_; }
     Platform::PointerDevice& pointer() { return pointer_; }
+    // Presses on the interface and the keyboard focus of its text fields.
+    Platform::UiEventSystem& ui() { return *ui_; }
     // The seed the random engine started from.
     std::uint64_t seed() const { return seed_; }
     // The headless vibrator: every request the game made while it was in use.
@@ -85,6 +93,10 @@ public:
     // Draws to a window's screen from now on: the game, its interface and the pointer use its units, and
     // the frame loop records the physics poses that drawing interpolates between.
     void SetScreen(const Platform::Screen& screen);
+    // Plays sound through output (the window's device) instead of recording it; output outlives the host.
+    void SetAudio(Platform::AudioOutput& output) { services_.audio = &output; }
+    // What headless runs have played (nothing once SetAudio has been called).
+    const Platform::RecordingAudioOutput& recordedAudio() const { return recordedAudio_; }
 
 private:
     explicit GameHost(const GameHostOptions& options);
@@ -99,10 +111,14 @@ private:
     Platform::Random random_;
     Platform::RoutineScheduler routines_{time_, &log_};
     std::unique_ptr<Platform::PreferenceStore> prefs_;
+    // The local analytics and attribution sinks in the data folder.
+    std::unique_ptr<LocalAnalytics> analytics_;
+    std::unique_ptr<LocalAttribution> attribution_;
     Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
     Platform::RecastBackend::RecastNavigationWorld navigation_;
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
+    Platform::RecordingAudioOutput recordedAudio_;
     // Recorded only once a window draws (SetScreen).
     Platform::PoseInterpolation poses_;
     Platform::RecordingVibration recordedVibration_;

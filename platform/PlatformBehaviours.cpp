@@ -1,6 +1,7 @@
 #include "platform/PlatformBehaviours.h"
 
 #include "platform/animation/AnimationController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -57,6 +58,7 @@ void RegisterPlatformBehaviours() {
     BehaviourRegistry::Register<Button>();
     BehaviourRegistry::Register<TextInput>();
     BehaviourRegistry::Register<PostProcessVolume>();
+    BehaviourRegistry::Register<AudioSource>();
 }
 
 } // namespace Platform

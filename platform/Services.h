@@ -5,7 +5,10 @@
 
 namespace Platform {
 
+class Analytics;
 class AnimationWorld;
+class Attribution;
+class AudioOutput;
 class FrameProfiler;
 class PoseInterpolation;
 class Device;
@@ -19,6 +22,7 @@ class RoutineScheduler;
 class SceneManager;
 struct Screen;
 class Time;
+class UiEventSystem;
 class Vibration;
 
 struct Services {
@@ -39,8 +43,15 @@ struct Services {
     PointerDevice* pointer = nullptr;
     // The drawable's size in pixels (the window's, or the portrait default headless).
     const Screen* screen = nullptr;
+    // Presses on the interface; tells whether a screen point lies over an interface element.
+    const UiEventSystem* ui = nullptr;
     // Evaluates the animation controllers once per frame, after navigation.
     AnimationWorld* animation = nullptr;
+    // Where sound goes: the window's audio device, or a recording sink.
+    AudioOutput* audio = nullptr;
+    // The analytics-events client and the install-attribution service.
+    Analytics* analytics = nullptr;
+    Attribution* attribution = nullptr;
     // Times the frame's phases and systems (`run --profile`); null: nothing is timed.
     FrameProfiler* profiler = nullptr;
     // The poses physics-driven objects are drawn at between the last two physics steps (windowed runs;

@@ -44,4 +44,8 @@ std::string Shorten(float number, bool noTrailing) {
     return DropTrailingZero(std::move(text), noTrailing);
 }
 
+std::string ToClockDisplay(int seconds, std::string_view separator) {
+    return FormatD2(seconds / 60) + std::string(separator) + FormatD2(seconds % 60);
+}
+
 } // namespace Morvalt::GenericUti::NumberDisplayUtility

@@ -1,8 +1,9 @@
-// Compact number texts for the resource counters: 1.5K, 2.0M, 12.
+// Compact number texts for the resource counters (1.5K, 2.0M, 12) and clock texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Morvalt::GenericUti::NumberDisplayUtility {
 
@@ -14,5 +15,7 @@ inline constexpr std::int32_t THOUSAND = 1000;
 std::string Shorten(std::int32_t number, bool noTrailing);
 // The same with bounds >= 1000000 and >= 1000.
 std::string Shorten(float number, bool noTrailing);
+// Whole minutes and the seconds left, two digits each around separator: "02:05".
+std::string ToClockDisplay(int seconds, std::string_view separator);
 
 } // namespace Morvalt::GenericUti::NumberDisplayUtility

@@ -6,6 +6,8 @@
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/common/EntityComponentProxy.h"
 #include "game/common/GEInvoker.h"
+#include "game/common/HVType.h"
+#include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
 
 namespace Tavrilo {
@@ -18,6 +20,7 @@ void RegisterCommonTypes() {
     BehaviourRegistry::Register<AnimationEventBroadcaster>();
     BehaviourRegistry::Register<AnimationEventRelayer>();
     GEInvoker::RegisterBoundMethods();
+    Platform::AssetTypeRegistry::Register<HVType>();
 }
 
 } // namespace Tavrilo

@@ -3,12 +3,15 @@
 #include "framework/haptics/HapticsSystem.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/analytics/AnalyticsBridgeSystem.h"
 #include "game/combat/ExplosionSystem.h"
 #include "game/combat/HealingAreaSystem.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/PFXApplierSystem.h"
 #include "game/combat/PFXTargetSystem.h"
 #include "game/combat/ResurrectorSystem.h"
+#include "game/combat/SelfExploderSystem.h"
+#include "game/combat/SplitAnimationSystem.h"
 #include "game/common/AutoDisableSystem.h"
 #include "game/economy/BagUISystem.h"
 #include "game/economy/ResCollectorSystem.h"
@@ -38,7 +41,12 @@
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
+#include "game/swing/GrabbableSpawnerSystem.h"
+#include "game/swing/GrabbableSystem.h"
+#include "game/swing/SwingGrabSystem.h"
+#include "game/swing/SwingObjectCoilSystem.h"
 #include "game/swing/SwingSystem.h"
+#include "game/swing/SwingThrowSystem.h"
 
 namespace Tavrilo {
 
@@ -72,14 +80,14 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                         // 20
     RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                  // 21
     RosterEntry{"SwingSystem", RosterRuns::Update, &Make<SwingSystem>},                        // 22
-    RosterEntry{"SwingGrabSystem", RosterRuns::Update, nullptr},                               // 23
-    RosterEntry{"SwingThrowSystem", RosterRuns::None, nullptr},                                // 24
-    RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, nullptr},                           // 25
-    RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, nullptr},                            // 26
+    RosterEntry{"SwingGrabSystem", RosterRuns::Update, &Make<SwingGrabSystem>},                // 23
+    RosterEntry{"SwingThrowSystem", RosterRuns::None, &Make<SwingThrowSystem>},                // 24
+    RosterEntry{"SwingObjectCoilSystem", RosterRuns::None, &Make<SwingObjectCoilSystem>},      // 25
+    RosterEntry{"GrabbableSystem", RosterRuns::FixedStep, &Make<GrabbableSystem>},             // 26
     RosterEntry{"HealthSystem", RosterRuns::None, &Make<HealthSystem>},                        // 27
     RosterEntry{"HealingAreaSystem", RosterRuns::Update, &Make<HealingAreaSystem>},            // 28
     RosterEntry{"ResurrectorSystem", RosterRuns::Update, &Make<ResurrectorSystem>},            // 29
-    RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, nullptr},                        // 30
+    RosterEntry{"GrabbableSpawnerSystem", RosterRuns::Update, &Make<GrabbableSpawnerSystem>},  // 30
     RosterEntry{"PlayerSkinSystem", RosterRuns::None, &Make<PlayerSkinSystem>},                // 31
     RosterEntry{"PlayerSkinSwapperSystem", RosterRuns::None, &Make<PlayerSkinSwapperSystem>},  // 32
     RosterEntry{"ResDropSystem", RosterRuns::Update, &Make<ResDropSystem>},                    // 33
@@ -87,8 +95,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResObjSystem", RosterRuns::Update, &Make<ResObjSystem>},                      // 35
     RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                           // 36
     RosterEntry{"ResConverterSystem", RosterRuns::Update, nullptr},                            // 37
-    RosterEntry{"SplitAnimationSystem", RosterRuns::Update, nullptr},                          // 38
-    RosterEntry{"SelfExploderSystem", RosterRuns::Update, nullptr},                            // 39
+    RosterEntry{"SplitAnimationSystem", RosterRuns::Update, &Make<SplitAnimationSystem>},      // 38
+    RosterEntry{"SelfExploderSystem", RosterRuns::Update, &Make<SelfExploderSystem>},          // 39
     RosterEntry{"EnemySystem", RosterRuns::None, nullptr},                                     // 40
     RosterEntry{"EnemyMoveSystem", RosterRuns::Update, nullptr},                               // 41
     RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                            // 42
@@ -120,7 +128,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResCountUISystem", RosterRuns::None, &Make<ResCountUISystem>},                // 68
     RosterEntry{"ResCountPanelSystem", RosterRuns::Update, &Make<ResCountPanelSystem>},        // 69
     RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, &Make<GameOverUIShowerSystem>},    // 70
-    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, nullptr},                           // 71
+    RosterEntry{"AnalyticsBridgeSystem", RosterRuns::None, &Make<AnalyticsBridgeSystem>},      // 71
 };
 
 } // namespace

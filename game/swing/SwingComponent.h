@@ -117,6 +117,9 @@ public:
     Platform::Handle<Platform::SceneObject> swingDestination;
     // Extra attacks in force (those of the grabbed object).
     std::vector<HVAttack> currentHVAttacks;
+    // World units by which the rope trigger's capsule is moved out along the rope (that of the grabbed
+    // object; 0 for the bare swing).
+    float ropeColliderCenterOffset = 0.0f;
 
     // Filled by set-up; never saved.
     // At the end of every frame's update, with the acceleration ratio.
@@ -174,6 +177,7 @@ public:
         swingDestinationParent = nullptr;
         swingDestination = nullptr;
         currentHVAttacks.clear();
+        ropeColliderCenterOffset = 0.0f;
         OnUpdated.Clear();
         OnSwingingStopped.Clear();
         OnRopeTriggerEntered.Clear();

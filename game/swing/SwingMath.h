@@ -1,5 +1,5 @@
-// Two small geometric rules that attacks share: a point given as an offset in an entity's own axes, and
-// the knockback vector from an attacker to its target.
+// Small geometric rules that attacks and throws share: a point given as an offset in an entity's own axes,
+// a direction that is none when too short, and the knockback vector from an attacker to its target.
 #pragma once
 
 #include "platform/math/Vec3.h"
@@ -12,12 +12,16 @@ inline Platform::Vec3 PointInAxes(const Platform::SceneObject& object, Platform:
     return object.Position() + object.Right() * o.x + object.Up() * o.y + object.Forward() * o.z;
 }
 
-// target - source divided by its length (zero when the length is not above 0.00001), then y set to 0
-// without normalising again, times force: a target above or below the source is pushed less hard.
-inline Platform::Vec3 KnockbackVector(Platform::Vec3 target, Platform::Vec3 source, float force) {
-    Platform::Vec3 v = target - source;
+// v divided by its length, or zero when the length is not above 0.00001.
+inline Platform::Vec3 DirectionOrZero(Platform::Vec3 v) {
     const float length = v.Magnitude();
-    v = length > 0.00001f ? v / length : Platform::Vec3::Zero();
+    return length > 0.00001f ? v / length : Platform::Vec3::Zero();
+}
+
+// target - source as a direction (DirectionOrZero), then y set to 0 without normalising again, times
+// force: a target above or below the source is pushed less hard.
+inline Platform::Vec3 KnockbackVector(Platform::Vec3 target, Platform::Vec3 source, float force) {
+    Platform::Vec3 v = DirectionOrZero(target - source);
     v.y = 0.0f;
     return v * force;
 }

@@ -5,6 +5,9 @@
 
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "platform/math/Vec3.h"
+#include "platform/reflect/Handle.h"
+#include "platform/render/LineView.h"
 
 namespace Tavrilo {
 
@@ -12,8 +15,20 @@ class SwingObjectCoilComponent final : public Kelbrin::ComponentOf<SwingObjectCo
     KELBRIN_COMPONENT(SwingObjectCoilComponent)
 
 public:
-    // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    // Properties
+    // The line whose points, local to the coil's object, follow the rope points.
+    Platform::Handle<Platform::LineView> line;
+
+    template <class V> void Visit(V& v) { v("line", line); }
+
+    // Sets every point of the line to the origin.
+    void ResetRuntimeData() {
+        if (Platform::LineView* view = line.Get()) {
+            for (int i = 0; i < view->PositionCount(); ++i) {
+                view->SetPosition(i, Platform::Vec3::Zero());
+            }
+        }
+    }
 };
 
 class RopeCoilComponentGroup final

@@ -1,6 +1,6 @@
-// Registers the swing's scene behaviours (the swung object's model) with the behaviour registry, so that
-// content files can name them, and their methods with the bound methods, so that authored callbacks can call
-// them. Later calls change nothing.
+// Registers the swing's scene behaviours (the swung object's model) with the behaviour registry and its
+// data-asset kinds (the grabbable kinds) with the asset registry, so that content files can name them.
+// Later calls change nothing.
 #pragma once
 
 namespace Tavrilo {

@@ -81,6 +81,7 @@ void SwingSystem::OnResetSwingRuntime(SwingComponent& swing) {
     if (SwingModel* model = swing.currentSwingModel.Get()) {
         model->SetTrailAppearance(swing.swingModelTrailTime, swing.swingModelTrailColor, 0.0f);
     }
+    swing.ropeColliderCenterOffset = 0.0f;
     if (Platform::CapsuleCollider* capsule = RopeCapsule(swing)) {
         capsule->SetCenter(Platform::Vec3::Zero());
     }
@@ -93,13 +94,8 @@ void SwingSystem::OnModifySwingRuntimeByGrabbable(SwingComponent& swing, Grabbab
         model->SetTrailAppearance(grabbable.swingModelTrailTime, grabbable.swingModelTrailColor,
                                   grabbable.swingModelTrailOffset);
     }
-    if (Platform::CapsuleCollider* capsule = RopeCapsule(swing)) {
-        const Platform::SceneObject* parent = capsule->GetSceneObject().Parent();
-        // A zero-length rope has no along-the-rope scale to divide by; the centre then stays.
-        if (parent != nullptr && parent->LocalScale().z != 0.0f) {
-            capsule->SetCenter({0.0f, 0.0f, grabbable.swingRopeColCenterOffset / parent->LocalScale().z});
-        }
-    }
+    swing.ropeColliderCenterOffset = grabbable.swingRopeColCenterOffset;
+    KeepRopeCapsuleOffset(swing);
     if (grabbable.owner != nullptr && swing.swingModelParent) {
         grabbable.owner->gameObject->SetParent(swing.swingModelParent.Get(), true);
     }
@@ -242,6 +238,22 @@ void SwingSystem::SetRopeEnabled(SwingComponent& swing, bool enabled) {
         if (proxy != nullptr && proxy->Collider() != nullptr) {
             proxy->Collider()->SetEnabled(enabled);
         }
+    }
+}
+
+void SwingSystem::KeepRopeCapsuleOffset(SwingComponent& swing) {
+    Platform::CapsuleCollider* capsule = RopeCapsule(swing);
+    if (capsule == nullptr || swing.ropeColliderCenterOffset == 0.0f) {
+        return;
+    }
+    const Platform::SceneObject* parent = capsule->GetSceneObject().Parent();
+    // A zero-length rope has no along-the-rope scale to divide by; the centre then stays.
+    if (parent == nullptr || parent->LocalScale().z == 0.0f) {
+        return;
+    }
+    const Platform::Vec3 centre{0.0f, 0.0f, swing.ropeColliderCenterOffset / parent->LocalScale().z};
+    if (capsule->Center() != centre) {
+        capsule->SetCenter(centre);
     }
 }
 

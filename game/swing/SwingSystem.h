@@ -68,6 +68,9 @@ private:
     static void SetRopeEnabled(SwingComponent& swing, bool enabled);
     // Release: OnReleased, trail off, rope colliders off.
     static void Release(SwingComponent& swing);
+    // Moves the rope trigger's capsule out along the rope by ropeColliderCenterOffset world units at the
+    // rope's current stretch (nothing for the bare swing or a zero-length rope).
+    static void KeepRopeCapsuleOffset(SwingComponent& swing);
 };
 
 } // namespace Tavrilo

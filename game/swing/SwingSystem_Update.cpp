@@ -129,6 +129,8 @@ void SwingSystem::PlaceRopeAndViews(SwingComponent& swing, float ratio) {
         ropeParent->SetLocalScale(
             {scale.x, scale.y, Platform::Vec3::Distance(owner.Position(), modelParent->Position())});
         ropeParent->LookAt(modelParent->Position());
+        // The held object's offset is in world units: it follows the stretch of the rope.
+        KeepRopeCapsuleOffset(swing);
     }
 
     if (Platform::SceneObject* sideRope = swing.sideRopeModel.Get()) {

@@ -13,6 +13,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationControllerAsset.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/content/CurvePreset.h"
 #include "platform/content/JsonFieldReader.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/render/PostProfile.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/VertexAnimation.h"
 
 namespace Platform {
 
@@ -248,6 +250,8 @@ ContentLoadResult ContentLoader::Load(const ContentRoot& root, Log* log) {
     AssetTypeRegistry::Register<AnimationControllerAsset>();
     AssetTypeRegistry::Register<Sprite>();
     AssetTypeRegistry::Register<PostProfile>();
+    AssetTypeRegistry::Register<AudioClip>();
+    AssetTypeRegistry::Register<VertexAnimation>();
     ContentLoadResult result;
     auto content = std::make_unique<ContentDatabase>();
     TreeReading reading(root, *content);

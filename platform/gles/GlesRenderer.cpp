@@ -11,6 +11,7 @@
 #include "platform/render/PoseInterpolation.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 
 namespace Platform {
 
@@ -35,6 +36,7 @@ Vec3 GroundFocus(const DrawnPose& eye) {
 
 GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
     : screen_(&screen), log_(log), lit_("lit", GlesShaders::LIT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
+      vat_("vertex animation", GlesShaders::VAT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
       view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log), shadows_(log),
       views_(std::make_unique<GlesViewBatch>(view_.Id())), post_(std::make_unique<GlesPostPass>(log)),
       overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
@@ -63,22 +65,29 @@ void GlesRenderer::SetLight(const SceneManager& scenes, const DrawnPose& eye,
         }
         shadows_.End(screen_->pixelWidth, screen_->pixelHeight);
     }
-    glUseProgram(lit_.Id());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows_.Texture());
     glActiveTexture(GL_TEXTURE0);
-    glUniform1i(lit_.Uniform("uShadowMap"), 1);
-    glUniform1f(lit_.Uniform("uShadowStrength"), shadowed ? sun->shadowStrength : 0.0f);
-    glUniform1f(lit_.Uniform("uShadowTexel"), SHADOW_TEXEL);
-    glUniformMatrix4fv(lit_.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.ShadowMatrix().m.data());
     DirectionalLight fallback;
     const DirectionalLight& l = sun != nullptr ? *sun : fallback;
-    glUniform3f(lit_.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
-    glUniform3f(lit_.Uniform("uLightColor"), l.color.r * l.intensity, l.color.g * l.intensity,
-                l.color.b * l.intensity);
-    glUniform3f(lit_.Uniform("uSkyColor"), l.ambientSkyColor.r, l.ambientSkyColor.g, l.ambientSkyColor.b);
-    glUniform3f(lit_.Uniform("uGroundColor"), l.ambientGroundColor.r, l.ambientGroundColor.g,
-                l.ambientGroundColor.b);
+    // The plain and the animated lit programs light alike.
+    for (const GlesProgram* program : {&lit_, &vat_}) {
+        if (!program->IsValid()) {
+            continue;
+        }
+        const GlesProgram& p = *program;
+        glUseProgram(p.Id());
+        glUniform1i(p.Uniform("uShadowMap"), 1);
+        glUniform1f(p.Uniform("uShadowStrength"), shadowed ? sun->shadowStrength : 0.0f);
+        glUniform1f(p.Uniform("uShadowTexel"), SHADOW_TEXEL);
+        glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, shadows_.ShadowMatrix().m.data());
+        glUniform3f(p.Uniform("uLightDirection"), dir.x, dir.y, dir.z);
+        glUniform3f(p.Uniform("uLightColor"), l.color.r * l.intensity, l.color.g * l.intensity,
+                    l.color.b * l.intensity);
+        glUniform3f(p.Uniform("uSkyColor"), l.ambientSkyColor.r, l.ambientSkyColor.g, l.ambientSkyColor.b);
+        glUniform3f(p.Uniform("uGroundColor"), l.ambientGroundColor.r, l.ambientGroundColor.g,
+                    l.ambientGroundColor.b);
+    }
 }
 
 std::vector<GlesRenderer::DrawItem> GlesRenderer::CollectMeshes(const SceneManager& scenes,
@@ -93,9 +102,15 @@ std::vector<GlesRenderer::DrawItem> GlesRenderer::CollectMeshes(const SceneManag
         const GlesMeshCache::GpuMesh* mesh = filter->GetMesh() != nullptr
                                                  ? meshes_.ForMesh(*filter->GetMesh())
                                                  : meshes_.ForShape(filter->shape);
-        if (mesh != nullptr) {
-            items.push_back({&r, mesh, view.TransformPoint(DrawnPoseOf(poses_, o).position).z});
+        if (mesh == nullptr) {
+            return;
         }
+        const VertexAnimation* animation = r.GetMaterial().vertexAnimation.Get();
+        const GLuint texture = animation != nullptr && vat_.IsValid()
+                                   ? animations_.TextureFor(*animation, mesh->vertexCount)
+                                   : 0;
+        items.push_back({&r, mesh, view.TransformPoint(DrawnPoseOf(poses_, o).position).z,
+                         texture != 0 ? animation : nullptr, texture});
     });
     return items;
 }
@@ -106,11 +121,24 @@ void GlesRenderer::DrawMesh(const DrawItem& item) {
     const Mat4 model = WorldMatrix(o);
     const Color c = r.EffectiveColor("_Color");
     const Color e = r.EffectiveColor("_EmissionColor");
-    glUniformMatrix4fv(lit_.Uniform("uModel"), 1, GL_FALSE, model.m.data());
-    glUniformMatrix3fv(lit_.Uniform("uNormalMatrix"), 1, GL_FALSE, model.NormalMatrix().data());
-    glUniform4f(lit_.Uniform("uColor"), c.r, c.g, c.b, c.a);
-    glUniform4f(lit_.Uniform("uEmission"), e.r, e.g, e.b, e.a);
-    glUniform1f(lit_.Uniform("uLit"), r.GetMaterial().lit ? 1.0f : 0.0f);
+    const GlesProgram& p = item.animation != nullptr ? vat_ : lit_;
+    glUseProgram(p.Id());
+    glUniformMatrix4fv(p.Uniform("uModel"), 1, GL_FALSE, model.m.data());
+    glUniformMatrix3fv(p.Uniform("uNormalMatrix"), 1, GL_FALSE, model.NormalMatrix().data());
+    glUniform4f(p.Uniform("uColor"), c.r, c.g, c.b, c.a);
+    glUniform4f(p.Uniform("uEmission"), e.r, e.g, e.b, e.a);
+    glUniform1f(p.Uniform("uLit"), r.GetMaterial().lit ? 1.0f : 0.0f);
+    if (item.animation != nullptr) {
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, item.animationTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(p.Uniform("uVat"), 2);
+        glUniform1f(p.Uniform("uTime"), sceneTime_);
+        glUniform1f(p.Uniform("uStart"), r.EffectiveFloat("_DT"));
+        glUniform1f(p.Uniform("uFrameRate"), item.animation->FrameRate());
+        glUniform1i(p.Uniform("uFrames"), item.animation->frameCount);
+        glUniform1i(p.Uniform("uLoop"), item.animation->loop ? 1 : 0);
+    }
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
     ++drawnMeshes_;
@@ -119,6 +147,8 @@ void GlesRenderer::DrawMesh(const DrawItem& item) {
 void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     drawnMeshes_ = 0;
     const Services* services = scenes.GetServices();
+    sceneTime_ =
+        services != nullptr && services->time != nullptr ? services->time->TimeSinceSceneLoad() : 0.0f;
     poses_ = services != nullptr ? services->poses : nullptr;
     glViewport(0, 0, screen_->pixelWidth, screen_->pixelHeight);
     Camera* camera = Camera::Main(scenes);
@@ -147,7 +177,13 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
         const Mat4 viewProjection = camera->ProjectionMatrix() * view;
-        glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        for (const GlesProgram* program : {&lit_, &vat_}) {
+            if (!program->IsValid()) {
+                continue;
+            }
+            glUseProgram(program->Id());
+            glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        }
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);

@@ -60,6 +60,49 @@ void main() {
 }
 )";
 
+// Lit meshes whose vertices play a baked vertex animation (VertexAnimation): each vertex's position and
+// normal come from the animation texture (column: the vertex; rows: position and normal of each frame),
+// blended between the two frames around the moment uTime - uStart of playback; the fragment shader is
+// LIT_FRAGMENT's.
+inline constexpr const char* VAT_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
+uniform highp sampler2D uVat;
+uniform float uTime;
+uniform float uStart;
+uniform float uFrameRate;
+uniform int uFrames;
+uniform int uLoop;
+out vec3 vNormal;
+out vec4 vShadow;
+vec3 Fetch(int frame, int row) {
+    return texelFetch(uVat, ivec2(gl_VertexID, frame * 2 + row), 0).xyz;
+}
+void main() {
+    float f = max(uTime - uStart, 0.0) * uFrameRate;
+    int a = int(floor(f));
+    int b = a + 1;
+    float blend = fract(f);
+    if (uLoop == 1) {
+        a = a % uFrames;
+        b = b % uFrames;
+    } else if (a >= uFrames - 1) {
+        a = uFrames - 1;
+        b = a;
+    }
+    vec3 position = mix(Fetch(a, 0), Fetch(b, 0), blend);
+    vec3 normal = mix(Fetch(a, 1), Fetch(b, 1), blend);
+    vec4 world = uModel * vec4(position, 1.0);
+    vNormal = uNormalMatrix * normal;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
 // Flat views: colour per vertex, with a shape cut out of the quad by its texture coordinates
 // (0 square, 1 circle, 2 rounded square, 3 diamond).
 inline constexpr const char* VIEW_VERTEX = R"(#version 300 es

@@ -6,7 +6,42 @@
 
 namespace Platform {
 
+PointerDevice::Touch* PointerDevice::DownTouch(long long pointerId) {
+    for (Touch& touch : touches_) {
+        if (touch.id == pointerId && !touch.ended) {
+            return &touch;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<TouchSample> PointerDevice::ReadTouches() {
+    using Phase = TouchSample::Phase;
+    std::vector<TouchSample> samples;
+    samples.reserve(touches_.size());
+    for (Touch& touch : touches_) {
+        Phase phase = Phase::Stationary;
+        if (touch.began) {
+            // A touch that also ended since the last read reports its end at the next one.
+            phase = Phase::Began;
+        } else if (touch.ended) {
+            phase = touch.canceled ? Phase::Canceled : Phase::Ended;
+            touch.reported = true;
+        } else if (touch.moved) {
+            phase = Phase::Moved;
+        }
+        samples.push_back({touch.id, touch.position, phase});
+        touch.began = false;
+        touch.moved = false;
+    }
+    std::erase_if(touches_, [](const Touch& t) { return t.reported; });
+    return samples;
+}
+
 void PointerDevice::Press(long long pointerId, Vec2 position) {
+    if (DownTouch(pointerId) == nullptr) {
+        touches_.push_back({pointerId, position});
+    }
     if (primaryId_.has_value()) {
         return;
     }
@@ -20,6 +55,10 @@ void PointerDevice::Press(long long pointerId, Vec2 position) {
 }
 
 void PointerDevice::Move(long long pointerId, Vec2 position) {
+    if (Touch* touch = DownTouch(pointerId); touch != nullptr && touch->position != position) {
+        touch->position = position;
+        touch->moved = true;
+    }
     // The mouse moves the cursor while no button is held; a finger only counts while it is the primary one.
     const bool isPrimary = primaryId_.has_value() ? *primaryId_ == pointerId : pointerId == MOUSE_ID;
     if (!isPrimary || (hasPosition_ && position == position_)) {
@@ -32,6 +71,11 @@ void PointerDevice::Move(long long pointerId, Vec2 position) {
 }
 
 void PointerDevice::Release(long long pointerId, Vec2 position) {
+    if (Touch* touch = DownTouch(pointerId)) {
+        touch->moved = touch->moved || touch->position != position;
+        touch->position = position;
+        touch->ended = true;
+    }
     if (!primaryId_.has_value() || *primaryId_ != pointerId) {
         return;
     }
@@ -42,6 +86,10 @@ void PointerDevice::Release(long long pointerId, Vec2 position) {
 }
 
 void PointerDevice::CancelPress() {
+    for (Touch& touch : touches_) {
+        touch.canceled = touch.canceled || !touch.ended;
+        touch.ended = true;
+    }
     if (!primaryId_.has_value()) {
         return;
     }

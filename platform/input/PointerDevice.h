@@ -8,6 +8,8 @@
 //   position, even when it did not change (a still finger must still place what follows the pointer);
 // - move: "position" actions Performed when the position changed;
 // - release or cancel: "press" actions Canceled.
+// Every finger (the primary one and the others) is also kept as a touch, for the touch helper that reads
+// them once a frame with the phase each reached since its last read.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,14 @@ struct PointerEvent {
     Vec2 position;
 };
 
+// A pointer that is down (or went up since the last read) and what it did since the last read.
+struct TouchSample {
+    enum class Phase { Began, Moved, Stationary, Ended, Canceled };
+    long long id = 0;
+    Vec2 position;
+    Phase phase = Phase::Began;
+};
+
 class PointerDevice {
 public:
     using Listener = std::function<void(const PointerEvent&)>;
@@ -43,6 +53,11 @@ public:
     bool IsPressed() const { return primaryId_.has_value(); }
     bool HasPosition() const { return hasPosition_; }
     Vec2 Position() const { return position_; }
+
+    // The touches in the order they went down, each with its phase since the previous call: Began for a
+    // new one (a touch that also went up is Ended at the next call), then Ended or Canceled once, else
+    // Moved or Stationary. One reader calls it once a frame.
+    std::vector<TouchSample> ReadTouches();
 
     // Raw pointer events for the UI, after the actions; keyed by owner for removal.
     void AddListener(const void* owner, Listener listener);
@@ -65,6 +80,20 @@ private:
         Listener listener;
     };
 
+    struct Touch {
+        long long id;
+        Vec2 position;
+        bool began = true;
+        bool moved = false;
+        bool ended = false;
+        bool canceled = false;
+        // Its end has been read: it goes.
+        bool reported = false;
+    };
+    // The touch of a finger still down, or null.
+    Touch* DownTouch(long long pointerId);
+
+    std::vector<Touch> touches_;
     std::vector<InputActionMap*> maps_;
     std::vector<Owned> listeners_;
     std::optional<long long> primaryId_;

@@ -1,6 +1,8 @@
 // A renderer's material: named colour and float properties. The lit shader reads "_Color" (base colour,
 // its alpha makes the surface see-through) and "_EmissionColor" (added light, may exceed 1); other names
-// are kept for the game to read back. Each renderer owns its own instance.
+// are kept for the game to read back. A material with a vertex animation is drawn by the vertex-animation
+// shader, which also reads "_DT" (the moment the animation plays from). Each renderer owns its own
+// instance.
 #pragma once
 
 #include <string>
@@ -8,6 +10,8 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/reflect/AssetRef.h"
+#include "platform/render/VertexAnimation.h"
 
 namespace Platform {
 
@@ -39,11 +43,14 @@ public:
     bool lit = true;
     std::vector<ColorProperty> colors;
     std::vector<FloatProperty> floats;
+    // The baked animation the shape plays, or none.
+    AssetRef<VertexAnimation> vertexAnimation;
 
     template <class V> void Visit(V& v) {
         v("lit", lit);
         v("colors", colors);
         v("floats", floats);
+        v("vertexAnimation", vertexAnimation);
     }
 
     bool HasColor(std::string_view name) const;

@@ -10,4 +10,12 @@ Color MeshRenderer::EffectiveColor(std::string_view name) const {
     return material_.GetColor(name);
 }
 
+float MeshRenderer::EffectiveFloat(std::string_view name) const {
+    float f = 0.0f;
+    if (block_.TryGetFloat(name, f)) {
+        return f;
+    }
+    return material_.GetFloat(name);
+}
+
 } // namespace Platform

@@ -26,6 +26,8 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     // The colour to draw for name: the block's override, else the material's.
     Color EffectiveColor(std::string_view name) const;
+    // The same for a float property.
+    float EffectiveFloat(std::string_view name) const;
 
 private:
     Material material_;

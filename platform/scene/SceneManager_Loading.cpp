@@ -3,7 +3,9 @@
 // second request for the same name can see it is already loaded.
 #include <algorithm>
 
+#include "platform/Services.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "util/Assert.h"
 
 namespace Platform {
@@ -67,6 +69,9 @@ void SceneManager::CompletePendingLoads() {
 
 void SceneManager::CompleteReplace(const std::string& name) {
     UnloadAll();
+    if (services_ != nullptr && services_->time != nullptr) {
+        services_->time->MarkSceneLoaded();
+    }
     Scene& scene = CreateScene(name);
     active_ = &scene;
     BuildFromSource(name, scene);

@@ -44,6 +44,11 @@ public:
     double FrameClock() const { return frameClock_; }
     // Unscaled seconds since start: for counters that must keep going while the game is paused.
     float UnscaledNow() const { return static_cast<float>(unscaledClock_); }
+    // Scaled seconds since the last load that replaced every scene (since start before the first one): the
+    // "now" of the sound system's repeat guard and of vertex animations.
+    float TimeSinceSceneLoad() const { return static_cast<float>(Now() - sceneLoadedAt_); }
+    // A replacing scene load completes now; the scene manager calls it.
+    void MarkSceneLoaded() { sceneLoadedAt_ = frameClock_; }
     // How far the frame clock has run past the last physics step, in steps (0 up to 1); drawing places
     // physics-driven objects between their last two step poses by it.
     float StepFraction() const;
@@ -63,6 +68,7 @@ private:
     double frameClock_ = 0.0;
     double fixedClock_ = 0.0;
     double unscaledClock_ = 0.0;
+    double sceneLoadedAt_ = 0.0;
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
     float timeScale_ = 1.0f;

@@ -47,9 +47,12 @@ TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
     const CommandRun run = Check({"--content-dir", dir});
     EXPECT_EQ(run.code, 1);
     const std::string expected =
+        "assets/animations.json: /0/motion: unknown value \"Wobble\" (expected one of Sway, Pulse, Twist)\n"
         "assets/curves.json: /0/curve/keys/0: wrong value type: expected an object, got array\n"
         "assets/curves.json: /0/curve/keys/1: wrong value type: expected an object, got array\n"
         "assets/curves.json: /1/id: duplicate id \"pop\" (first defined in assets/curves.json)\n"
+        "assets/sounds.json: /0/waveform: unknown value \"Saw\" (expected one of Sine, Square, Triangle, "
+        "Noise)\n"
         "templates/fx.hit.json: /behaviours/0/components/0/duration: wrong value type: expected a number, "
         "got "
         "string\n"
@@ -57,7 +60,7 @@ TEST(CheckContent, PrintsEveryProblemWithFileJsonPathAndReasonAndFails) {
         "HealthComponent\n"
         "scenes/broken.json: /objects/0/behaviours/0/components/1/type: unknown type \"NoSuchComponent\"\n"
         "scenes/broken.json: /objects/0/behaviours/1/type: unknown type \"GameManagr\"\n"
-        "check-content: 7 problems in " +
+        "check-content: 9 problems in " +
         dir + "\n";
     EXPECT_EQ(run.out, expected);
 }

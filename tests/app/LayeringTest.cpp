@@ -151,3 +151,23 @@ TEST(Layering, PlatformCoreFoldersPointOneWay) {
         EXPECT_GT(scanned, 0) << rule.folder;
     }
 }
+
+// The dialogue script is a layer of its own beside the game: it includes the utility library and itself,
+// and nothing of the engine, the game or their libraries; no other layer reaches into it.
+TEST(Layering, TheDialogueScriptDependsOnTheUtilityLibraryOnly) {
+    const fs::path root = SourceRoot();
+    const int scanned =
+        ScanIncludes(root, "dialogue", [](const std::string& file, int line, const std::string& target) {
+            const bool project = target.find('/') != std::string::npos;
+            EXPECT_TRUE(!project || StartsWith(target, "util/") || StartsWith(target, "dialogue/"))
+                << file << ":" << line << " includes " << target;
+            EXPECT_TRUE(project || target.find('.') == std::string::npos)
+                << file << ":" << line << " includes the library header " << target;
+        });
+    EXPECT_GT(scanned, 0);
+    for (const char* folder : {"util", "platform", "framework", "game", "host", "app"}) {
+        ScanIncludes(root, folder, [](const std::string& file, int line, const std::string& target) {
+            EXPECT_FALSE(StartsWith(target, "dialogue/")) << file << ":" << line << " includes " << target;
+        });
+    }
+}

@@ -72,9 +72,11 @@ struct SwingContent : ::testing::Test {
         }
     }
     // Places the player distance units from the named target, on the world x axis.
-    void StandBeside(std::string_view target, float distance) {
+    void StandBeside(std::string_view target, float distance) { StandAt(target, {-distance, 0.0f, 0.0f}); }
+    // Places the player at the named target's ground point moved by offset (world units).
+    void StandAt(std::string_view target, Platform::Vec3 offset) {
         const Platform::Vec3 at = Entity(target)->GetSceneObject().Position();
-        player->SetPosition({at.x - distance, 0.0f, at.z});
+        player->SetPosition({at.x + offset.x, 0.0f, at.z + offset.z});
         Frames(3);
     }
     Platform::SceneObject& Weight() const { return swing->currentSwingModel->GetSceneObject(); }
@@ -86,7 +88,8 @@ struct SwingContent : ::testing::Test {
 };
 
 TEST_F(SwingContent, FarFromEveryTargetTheHeldPadStartsNoSwing) {
-    StandBeside("Rock_2", 12.0f);
+    // Up the world z axis from the rock: clear of the hub's props and grabbable piles.
+    StandAt("Rock_2", {0.0f, 0.0f, 12.0f});
     HoldFrames(30);
     EXPECT_EQ(swing->currentSwingState, SwingComponent::SwingState::None);
     EXPECT_TRUE(swing->entitiesInsideSwingArea.empty());

@@ -1,13 +1,14 @@
 #include "TestTypes.h"
 
 #include "framework/ecs/ECSDefinitionInit.h"
+#include "framework/sound/SpawnSoundComponent.h"
 
 namespace KelbrinTest {
 
 void InitTestRegistry() {
-    Kelbrin::ECSDefinition::Init(
-        Kelbrin::TypeList<AComponent, BComponent, DerivedAComponent, LinkComponent>{},
-        Kelbrin::TypeList<AGroup, BWithAGroup, DerivedAGroup>{});
+    Kelbrin::ECSDefinition::Init(Kelbrin::TypeList<AComponent, BComponent, DerivedAComponent, LinkComponent,
+                                                   Kelbrin::SpawnSoundComponent>{},
+                                 Kelbrin::TypeList<AGroup, BWithAGroup, DerivedAGroup>{});
 }
 
 } // namespace KelbrinTest

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "ContentWindow.h"
 #include "WindowFixture.h"
 
 using Platform::PointerDevice;
@@ -39,15 +40,7 @@ struct SdlWindowTest : WindowFixture {
         WindowFixture::TearDown();
     }
 
-    static void PushButton(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    static void PushButton(Uint32 type, int x, int y) { TavriloTest::PushLeftButton(type, x, y); }
     static void PushMotion(int x, int y) {
         SDL_Event e{};
         e.type = SDL_MOUSEMOTION;

@@ -8,7 +8,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/platform/TempDir.h"
+#include "ContentWindow.h"
 
 using Tavrilo::App::WindowedGame;
 
@@ -20,14 +20,7 @@ constexpr float FRAME_TIME = 1.0f / 60.0f;
 
 TEST(WindowedGame, ClosingTheWindowSavesTheGameAsLosingTheFocusDoes) {
     TempDir dir;
-    WindowedGame::Options options;
-    options.window.hidden = true;
-    options.dataDir = dir.Path();
-    const char* root = std::getenv("TAVRILO_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "ctest sets TAVRILO_SOURCE_DIR";
-    options.contentDir = std::filesystem::path(root) / "content";
-    options.echoLog = false;
-    WindowedGame::OpenResult opened = WindowedGame::Open(std::move(options));
+    WindowedGame::OpenResult opened = TavriloTest::OpenContentWindow(dir);
     if (opened.noDisplay) {
         GTEST_SKIP() << "no window can be opened here";
     }

@@ -1,4 +1,5 @@
 #include "TestTypes.h"
+#include "tests/DeathTestGuard.h"
 
 using namespace KelbrinTest;
 using Kelbrin::ComponentBits;
@@ -7,11 +8,11 @@ using Kelbrin::ECSDefinition;
 using EntityTest = EntityFixture;
 
 TEST_F(EntityTest, RegistryGivesDenseIdsInOrderAndInitTwiceChangesNothing) {
-    EXPECT_EQ(ECSDefinition::ComponentCount, 4);
+    EXPECT_EQ(ECSDefinition::ComponentCount, 5);
     EXPECT_EQ(ECSDefinition::GetComponentId<BComponent>(), 1);
     EXPECT_EQ(ECSDefinition::GetComponentGroupIDSlot<DerivedAGroup>(), 2);
     InitTestRegistry();
-    EXPECT_EQ(ECSDefinition::ComponentCount, 4);
+    EXPECT_EQ(ECSDefinition::ComponentCount, 5);
     EXPECT_EQ(ECSDefinition::ComponentGroupCount, 3);
     EXPECT_EQ(ECSDefinition::GetComponentBit<BComponent>().count(), 1u);
     EXPECT_TRUE(ECSDefinition::GetComponentBit<BComponent>().test(1));
@@ -85,5 +86,6 @@ class UnlistedComponent final : public Kelbrin::ComponentOf<UnlistedComponent> {
 using EntityDeathTest = EntityFixture;
 
 TEST_F(EntityDeathTest, LookingUpATypeMissingFromTheRegistryAbortsInEveryBuildType) {
+    TAVRILO_SKIP_DEATH_TEST_UNDER_EMULATOR();
     EXPECT_DEATH(ECSDefinition::GetComponentId<UnlistedComponent>(), "UnlistedComponent is not registered");
 }

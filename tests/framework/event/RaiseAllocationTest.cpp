@@ -52,6 +52,17 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return Allocate(size);
 }
+// The non-throwing forms too (std::stable_sort takes its buffer through them), so that every block this
+// executable frees came from its own operator new.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (countAllocations) {
+        ++allocations;
+    }
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }

@@ -3,6 +3,7 @@
 #include "TestTypes.h"
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "tests/DeathTestGuard.h"
 
 using namespace KelbrinTest;
 using Kelbrin::Entity;
@@ -174,6 +175,7 @@ TEST_F(ComponentChunkTest, AnEntityRemovedThenRegisteredAgainIsOneMemberAgain) {
 using ComponentChunkDeathTest = ComponentChunkTest;
 
 TEST_F(ComponentChunkDeathTest, AnEntityRegisteredTwiceWithoutARemovalBetweenIsCaught) {
+    TAVRILO_SKIP_DEATH_TEST_UNDER_EMULATOR();
     Entity& a = Spawn();
     Spawn();
     EXPECT_DEATH(bus.OnSpawnedEntity.Raise(a), "registered twice");

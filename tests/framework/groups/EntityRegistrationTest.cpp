@@ -6,6 +6,7 @@
 #include "TestTypes.h"
 #include "framework/event/GameEvent.h"
 #include "framework/groups/EntityManager.h"
+#include "tests/DeathTestGuard.h"
 
 using namespace KelbrinTest;
 using Kelbrin::Entity;
@@ -143,6 +144,7 @@ TEST_F(EntityRegistrationTest, AManagerWithSomeChunksRegistersWithThoseOnly) {
 using EntityRegistrationDeathTest = EntityRegistrationTest;
 
 TEST_F(EntityRegistrationDeathTest, AskingForAGroupTheManagerWasBuiltWithoutIsCaught) {
+    TAVRILO_SKIP_DEATH_TEST_UNDER_EMULATOR();
     Kelbrin::GameEvent partBus;
     Kelbrin::EntityManager part(partBus, {Kelbrin::ECSDefinition::GetComponentGroupIDSlot<BWithAGroup>()});
     EXPECT_DEATH(part.GetEntityNumbers<AGroup>(), "without the group's chunk");

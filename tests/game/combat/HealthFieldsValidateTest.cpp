@@ -12,15 +12,9 @@
 #include "game/combat/HealthComponent.h"
 #include "game/combat/ResurrectorComponent.h"
 #include "game/presentation/HealthBarComponent.h"
+#include "tests/game/FieldValidateCase.h"
 
 namespace {
-
-struct Case {
-    const char* path;
-    const char* reason;
-    // Breaks a value, validates, and says whether the repair holds.
-    std::function<bool(Platform::FieldIssues&)> breakValidateAndCheck;
-};
 
 template <class C>
 bool Validated(Platform::FieldIssues& issues, const std::function<void(C&)>& breakIt,
@@ -47,7 +41,7 @@ TEST(HealthFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
     using Tavrilo::HealthComponent;
     using Tavrilo::ResurrectorComponent;
     constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
+    TavriloTest::ExpectEachNamedWithItsReasonAndRepaired({
         {"baseMaxHealth", "must lie within 1..1000000",
          [](auto& issues) {
              return Validated<HealthComponent>(
@@ -95,14 +89,7 @@ TEST(HealthFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
                  issues, [](auto& c) { c.koScaleCurve = {}; },
                  [](const auto& c) { return c.koScaleCurve.Evaluate(0.0f) == 1.0f; });
          }},
-    };
-    for (const Case& c : cases) {
-        Platform::FieldIssues issues;
-        EXPECT_TRUE(c.breakValidateAndCheck(issues)) << c.path << " is repaired";
-        ASSERT_EQ(issues.size(), 1u) << c.path;
-        EXPECT_EQ(issues[0].path, c.path);
-        EXPECT_EQ(issues[0].reason, c.reason);
-    }
+    });
 }
 
 TEST(HealthFieldsValidate, AuthoredDefaultsAndASaveableHealthWithAnIdPass) {

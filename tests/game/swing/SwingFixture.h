@@ -26,7 +26,11 @@ namespace TavriloTest {
 
 class SwingFixture : public ::testing::Test {
 protected:
-    std::unique_ptr<TestWorld> world = TestWorld::With<Tavrilo::SwingSystem>();
+    // The swing's world, or one with more systems for the swing's companions.
+    explicit SwingFixture(std::unique_ptr<TestWorld> systems = TestWorld::With<Tavrilo::SwingSystem>())
+        : world(std::move(systems)) {}
+
+    std::unique_ptr<TestWorld> world;
     Kelbrin::EntityComponent* playerHolder = nullptr;
     Tavrilo::SwingComponent* swing = nullptr;
     Platform::SceneObject* player = nullptr;

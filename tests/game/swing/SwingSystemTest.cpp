@@ -289,6 +289,23 @@ TEST_F(SwingSystemTest, UpgradedAttackPowerWaitsForTheNextGrabOrReset) {
     EXPECT_FLOAT_EQ(capsule->Center().z, 0.0f);
 }
 
+// The held object's offset of the rope trigger is in world units: taken while the rope is still short, it
+// stays at that distance along the rope as the rope stretches to its full length.
+TEST_F(SwingSystemTest, TheHeldObjectsRopeTriggerOffsetFollowsTheStretchOfTheRope) {
+    StartOnTarget();
+    world->Updates(5, 0.05f);
+    auto& holder = world->MakeEntityComponent<Tavrilo::GrabbableComponent>();
+    world->Register(holder);
+    world->bus().OnModifySwingRuntimeByGrabbable.Raise(*swing,
+                                                       ComponentOf<Tavrilo::GrabbableComponent>(holder));
+    auto* capsule = dynamic_cast<Platform::CapsuleCollider*>(swing->ropeColliderProxy->Collider());
+    const auto worldOffset = [&] { return capsule->Center().z * swing->ropeColliderParent->LocalScale().z; };
+    EXPECT_NEAR(worldOffset(), 0.5f, 1e-5f);
+    world->Updates(20, 0.05f);
+    ASSERT_GT(swing->ropeColliderParent->LocalScale().z, 3.0f) << "the rope stretched";
+    EXPECT_NEAR(worldOffset(), 0.5f, 1e-5f);
+}
+
 TEST_F(SwingWithThrowTest, AReleaseMotionRunsUntilItFinishesAndReleasesOnce) {
     Kelbrin::EntityComponent& target = StartOnTarget();
     Stop();

@@ -128,3 +128,33 @@ TEST_F(PointerDeviceTest, AMapDestroyedWhileEnabledLeavesTheDevice) {
     EXPECT_EQ(map.FindAction("TapPos"), &tapPos);
     EXPECT_EQ(&map.AddAction("Tap", InputAction::Type::Button, InputAction::Control::PointerPress), &tap);
 }
+
+TEST(PointerDeviceTouches, EveryFingerIsReadOnceAFrameWithThePhaseItReachedSinceTheLastRead) {
+    using Phase = Platform::TouchSample::Phase;
+    PointerDevice device;
+    const auto phases = [&device] {
+        std::vector<std::pair<long long, Phase>> read;
+        for (const Platform::TouchSample& t : device.ReadTouches()) {
+            read.emplace_back(t.id, t.phase);
+        }
+        return read;
+    };
+    using Read = std::vector<std::pair<long long, Phase>>;
+    device.Press(7, {10, 10});
+    device.Press(8, {50, 10});
+    EXPECT_EQ(phases(), (Read{{7, Phase::Began}, {8, Phase::Began}})) << "the second finger is kept too";
+    device.Move(8, {60, 10});
+    device.Move(7, {10, 10});
+    EXPECT_EQ(phases(), (Read{{7, Phase::Stationary}, {8, Phase::Moved}}));
+    device.Release(7, {12, 10});
+    EXPECT_EQ(phases(), (Read{{7, Phase::Ended}, {8, Phase::Stationary}}));
+    EXPECT_EQ(phases(), (Read{{8, Phase::Stationary}})) << "an ended touch is read once";
+    // A tap within one frame begins at this read and ends at the next.
+    device.Press(9, {5, 5});
+    device.Release(9, {5, 5});
+    EXPECT_EQ(phases(), (Read{{8, Phase::Stationary}, {9, Phase::Began}}));
+    EXPECT_EQ(phases(), (Read{{8, Phase::Stationary}, {9, Phase::Ended}}));
+    device.CancelPress();
+    EXPECT_EQ(phases(), (Read{{8, Phase::Canceled}}));
+    EXPECT_TRUE(device.ReadTouches().empty());
+}
