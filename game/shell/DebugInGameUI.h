@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/economy/ResItem.h"
 #include "game/player/PlayerDataComponent.h"
 #include "game/shell/DebugInGameUI_CommandPanel.h"
 #include "game/shell/DebugInGameUI_LogExpandPanel.h"
@@ -37,8 +38,6 @@ struct Services;
 }
 
 namespace Tavrilo {
-
-class ResItem;
 
 class DebugInGameUI final : public Platform::Behaviour {
     PLATFORM_BEHAVIOUR(DebugInGameUI)
@@ -77,11 +76,10 @@ public:
     Platform::Handle<DebugInGameUI_LogExpandPanel> logExpandPanel;
     // References
     Platform::AssetRef<GameVersionInfo> gameVersionInfo;
-    // The items of the three grants; authored once the item asset exists, until then the grants report
-    // that they have nothing to act on.
-    ResItem* resItemCoin = nullptr;
-    ResItem* resItemWood = nullptr;
-    ResItem* resItemStone = nullptr;
+    // The items of the three grants.
+    Platform::AssetRef<ResItem> resItemCoin;
+    Platform::AssetRef<ResItem> resItemWood;
+    Platform::AssetRef<ResItem> resItemStone;
 
     template <class V> void Visit(V& v) {
         v("showButton", showButton);
@@ -99,6 +97,9 @@ public:
         v("logPanelParent", logPanelParent);
         v("logExpandPanel", logExpandPanel);
         v("gameVersionInfo", gameVersionInfo);
+        v("resItemCoin", resItemCoin);
+        v("resItemWood", resItemWood);
+        v("resItemStone", resItemStone);
     }
     // Reports a negative pause and a tap count below 1.
     void Validate(Platform::FieldIssues& issues);
@@ -141,7 +142,7 @@ private:
                                                Platform::LayoutRect* rowParent) const;
     // Writes why a command did nothing, as a warning (the log panel lists it).
     void ReportNothingToActOn(std::string_view command, std::string_view why) const;
-    void GrantItem(std::string_view command, ResItem* item, const std::string& text);
+    void GrantItem(std::string_view command, const ResItem* item, const std::string& text);
     void ClearQuest();
 
     FPSCalculator fps_;

@@ -59,13 +59,13 @@ std::vector<DebugInGameUI_CommandPanel::Parameter> DebugInGameUI::Commands() {
                               }
                           }));
     commands.emplace_back("Coin", onConsole([](DebugInGameUI& console, const std::string& text) {
-                              console.GrantItem("Coin", console.resItemCoin, text);
+                              console.GrantItem("Coin", console.resItemCoin.Get(), text);
                           }));
     commands.emplace_back("Wood", onConsole([](DebugInGameUI& console, const std::string& text) {
-                              console.GrantItem("Wood", console.resItemWood, text);
+                              console.GrantItem("Wood", console.resItemWood.Get(), text);
                           }));
     commands.emplace_back("Stone", onConsole([](DebugInGameUI& console, const std::string& text) {
-                              console.GrantItem("Stone", console.resItemStone, text);
+                              console.GrantItem("Stone", console.resItemStone.Get(), text);
                           }));
     commands.emplace_back(
         "Clear Quest", onConsole([](DebugInGameUI& console, const std::string&) { console.ClearQuest(); }));
@@ -79,7 +79,7 @@ void DebugInGameUI::ReportNothingToActOn(std::string_view command, std::string_v
     }
 }
 
-void DebugInGameUI::GrantItem(std::string_view command, ResItem* item, const std::string& text) {
+void DebugInGameUI::GrantItem(std::string_view command, const ResItem* item, const std::string& text) {
     const std::optional<std::int32_t> count = ParseWhole<std::int32_t>(text);
     if (!count) {
         return;

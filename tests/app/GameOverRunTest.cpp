@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float FRAME_TIME = 1.0f / 60.0f;
-
 void KillThePlayer(Kelbrin::GameEvent& bus) {
     Tavrilo::HealthComponent& health =
         *bus.GetPlayer.Raise()->owner->GetComponent<Tavrilo::HealthComponent>();

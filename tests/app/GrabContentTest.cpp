@@ -7,23 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "HubMap.h"
 #include "app/CommandLine.h"
 #include "framework/event/GameEvent.h"
+#include "game/combat/HealthComponent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/swing/GrabbableComponent.h"
 #include "game/swing/GrabbableSpawnerComponent.h"
 #include "game/swing/SwingGrabComponent.h"
-#include "platform/math/Quat.h"
 #include "tests/kit/TestHost.h"
-
-namespace {
-
-// The hub's map is turned by -45 degrees about the up axis.
-Platform::Vec3 MapPoint(Platform::Vec3 world) {
-    return Platform::Quat::Euler(0.0f, -45.0f, 0.0f).Inverse() * world;
-}
-
-} // namespace
 
 TEST(GrabContent, CheckContentNamesEveryBrokenGrabbableSpawnerGrabAndDebrisField) {
     std::ostringstream out;
@@ -101,7 +93,8 @@ TEST(GrabContent, TheHubsPilesAreStockedAtTheStart) {
         ++found;
         SCOPED_TRACE(pile->first);
         const auto& spawner = *holder->owner->GetComponent<Tavrilo::GrabbableSpawnerComponent>();
-        EXPECT_LT(Platform::Vec3::Distance(MapPoint(holder->GetSceneObject().Position()), pile->second.at),
+        EXPECT_LT(Platform::Vec3::Distance(TavriloTest::HubMapPoint(holder->GetSceneObject().Position()),
+                                           pile->second.at),
                   1e-3f);
         ASSERT_EQ(static_cast<int>(spawner.spawnPoints.size()), pile->second.points);
         for (const auto& point : spawner.spawnPoints) {
@@ -117,4 +110,46 @@ TEST(GrabContent, TheHubsPilesAreStockedAtTheStart) {
     EXPECT_EQ(grab.CurrentGrabWeight(), 1);
     EXPECT_TRUE(grab.ropeCoilPrefab);
     EXPECT_NE(grab.releaseTargetPosY.Get(), nullptr);
+}
+
+// A barrel taken on the rope arms its blast; worn out, it breaks into debris and explodes, hurting the oak
+// it stands beside with the blast's attack.
+TEST(GrabContent, AWornOutBarrelExplodesOnTheOakBesideIt) {
+    TavriloTest::TestHost host;
+    ASSERT_TRUE(host.IsOpen());
+    host->StartGame();
+    host.Frames(3);
+    Tavrilo::GrabbableComponent* barrel = nullptr;
+    Tavrilo::HealthComponent* oak = nullptr;
+    for (Kelbrin::EntityComponent* holder : host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+        if (holder->owner == nullptr) {
+            continue;
+        }
+        if (holder->GetSceneObject().name == "BarrelRack") {
+            barrel = holder->owner->GetComponent<Tavrilo::GrabbableSpawnerComponent>()
+                         ->spawnPoints[0]
+                         .Grabbable.Get();
+        }
+        if (holder->GetSceneObject().name == "Oak_04") {
+            oak = holder->owner->GetComponent<Tavrilo::HealthComponent>();
+        }
+    }
+    ASSERT_NE(barrel, nullptr);
+    ASSERT_NE(oak, nullptr);
+    // Grown out of its point, the barrel is carried beside the oak and taken on the rope there.
+    host.Frames(60);
+    Platform::SceneObject& object = *barrel->owner->gameObject;
+    object.SetParent(nullptr, true);
+    object.SetPosition(oak->owner->gameObject->Position() + Platform::Vec3{1.5f, 0.6f, 0.0f});
+    host.Bus().OnSetGrabbableAsGrabbed.Raise(*barrel);
+    host.Frames(2);
+    const std::int32_t oakHealth = oak->currentHealth;
+    for (int i = 0; i < barrel->maxApplyDamageCount; ++i) {
+        host.Bus().OnIncreaseGrabbableApplyDamageCountByOne.Raise(*barrel);
+    }
+    EXPECT_TRUE(barrel->isBroken);
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_TRUE(host.recorder.Saw({"OnEnableExplosionCollider", "OnSpawnSelfExploder", "OnExplode",
+                                   "OnPassImmunityThenApplyDamage", "OnDisableExplosionCollider"}));
+    EXPECT_EQ(oakHealth - oak->currentHealth, std::min(oakHealth, 40));
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HubMap.h"
 #include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/common/HVAttackUtility.h"
@@ -20,7 +21,6 @@
 #include "game/swing/SwingComponent.h"
 #include "game/swing/SwingGrabComponent.h"
 #include "game/swing/SwingThrowComponent.h"
-#include "platform/math/Quat.h"
 #include "tests/kit/TestHost.h"
 
 namespace {
@@ -28,15 +28,9 @@ namespace {
 constexpr const char* LOG_THROW_SCRIPT = "tests/e2e/log-throw.json";
 // The script's last lift comes at 9.5 s; the run goes on until the pile has had time to refill.
 constexpr int RUN_FRAMES = 17 * 60;
-// The hub's root turns the map by -45 degrees about the up axis.
-const Platform::Quat MAP_ROTATION = Platform::Quat::Euler(0.0f, -45.0f, 0.0f);
 // The oak west of the log pile, in map coordinates (x, z).
 constexpr float OAK_BY_THE_PILE_X = -12.0f;
 constexpr float OAK_BY_THE_PILE_Z = 11.0f;
-
-Platform::Vec3 MapPoint(Platform::Vec3 world) {
-    return MAP_ROTATION.Inverse() * world;
-}
 
 // What the run saw, frame by frame.
 struct LogThrowRun : ::testing::Test {
@@ -147,7 +141,7 @@ struct LogThrowRun : ::testing::Test {
             if (entity == nullptr || !entity->HasComponent<Tavrilo::ResObjComponent>()) {
                 continue;
             }
-            const Platform::Vec3 at = MapPoint(entity->gameObject->Position());
+            const Platform::Vec3 at = TavriloTest::HubMapPoint(entity->gameObject->Position());
             if (std::abs(at.x - x) < 1.0f && std::abs(at.z - z) < 1.0f) {
                 return entity->GetComponent<Tavrilo::HealthComponent>();
             }

@@ -1,8 +1,13 @@
 // The debug console in the game's window: five quick clicks on its hidden corner button open it, a typed
-// grant is refused for want of a collector, and the screenshot shows the command panel and the log panel
-// listing the refusal. Skips when no window can be opened.
+// coin grant raises the coins the player carries, the quest clear is refused for want of a quest chain, and
+// the screenshot shows the command panel and the log panel listing the refusal. Skips when no window can be
+// opened.
 #include "ContentWindow.h"
+#include "framework/event/GameEvent.h"
+#include "game/economy/ResCollectorComponent.h"
+#include "game/player/PlayerComponent.h"
 #include "game/shell/DebugInGameUI.h"
+#include "game/shell/GameManager.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayoutPass.h"
 
@@ -50,6 +55,14 @@ struct DebugConsoleLook : TavriloTest::ContentWindowTest {
         TavriloTest::PushLeftButton(SDL_MOUSEBUTTONUP, x, y);
         Frames(1);
     }
+    // The coins the player carries.
+    int CarriedCoins() {
+        Kelbrin::GameEvent& bus =
+            *game->host().scenes().FindObjectOfType<Tavrilo::GameManager>()->HostedGameEvent();
+        const auto* collector = bus.GetPlayer.Raise()->owner->GetComponent<Tavrilo::ResCollectorComponent>();
+        const Tavrilo::ResCollectorComponent::ResRuntime* record = collector->Find(*console->resItemCoin);
+        return record != nullptr ? record->count : 0;
+    }
     void Type(const char* text) {
         SDL_Event e{};
         e.type = SDL_TEXTINPUT;
@@ -84,7 +97,7 @@ struct DebugConsoleLook : TavriloTest::ContentWindowTest {
 
 } // namespace
 
-TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleAndTheCoinGrantIsListedAsHavingNothingToActOn) {
+TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleWhoseCoinGrantRaisesTheCarriedCoins) {
     for (int i = 0; i < 5; ++i) {
         ASSERT_FALSE(console->commandMainPanel->ActiveSelf()) << "open after " << i << " clicks";
         Click(console->showButton->GetSceneObject());
@@ -92,17 +105,25 @@ TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleAndTheCoinGrantIsListedAsHaving
     ASSERT_TRUE(console->commandMainPanel->ActiveSelf());
 
     Tavrilo::DebugInGameUI_CommandPanel* coin = nullptr;
+    Tavrilo::DebugInGameUI_CommandPanel* clearQuest = nullptr;
     const Platform::SceneObject& rows = console->commandPanelParent->GetSceneObject();
     for (int i = 0; i < rows.ChildCount(); ++i) {
         auto* row = rows.Child(i)->GetBehaviour<Tavrilo::DebugInGameUI_CommandPanel>();
         coin = row->buttonText->GetText() == "Coin" ? row : coin;
+        clearQuest = row->buttonText->GetText() == "Clear Quest" ? row : clearQuest;
     }
+    ASSERT_NE(clearQuest, nullptr);
     ASSERT_NE(coin, nullptr) << "the Coin command is listed";
+    ASSERT_TRUE(console->resItemCoin);
+    const int coins = CarriedCoins();
     Click(coin->inputField->GetSceneObject());
     Type("50");
     EXPECT_EQ(coin->inputField->GetText(), "50");
     Click(coin->button->GetSceneObject());
-    EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Coin\" has nothing to act on"));
+    EXPECT_EQ(CarriedCoins(), coins + 50);
+    // With no quest chain, clearing the quest says why in the log panel.
+    Click(clearQuest->button->GetSceneObject());
+    EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Clear Quest\" has nothing to act on"));
     ASSERT_TRUE(console->logMainPanel->ActiveSelf());
 
     int width = 0;
@@ -116,7 +137,7 @@ TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleAndTheCoinGrantIsListedAsHaving
     EXPECT_GT(PixelsIn(shot, width, height, bottom, dark), 0.9f * bottom.Width() * bottom.Height() / 4.0f);
     const auto blue = [](float r, float g, float b) { return b > 0.7f && r < 0.4f && g < 0.75f; };
     EXPECT_GT(PixelsIn(shot, width, height, BoundsOf(coin->button->GetSceneObject()), blue), 1000);
-    // The newest log row shows the refusal in yellow letters.
+    // The newest log row shows the quest clear's refusal in yellow letters.
     const Platform::SceneObject& logRows = console->logPanelParent->GetSceneObject();
     ASSERT_GT(logRows.ChildCount(), 0);
     const Platform::SceneObject* newest = nullptr;

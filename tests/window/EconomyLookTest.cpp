@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
 struct EconomyLook : WindowFixture {
     std::unique_ptr<TavriloTest::TestHost> game;
 
@@ -48,7 +46,7 @@ struct EconomyLook : WindowFixture {
         }
     }
     Kelbrin::GameEvent& Bus() { return game->Bus(); }
-    void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f), FRAME); }
+    void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f)); }
     // Draws the game and reads the frame back; writes it as name.png where the environment asks.
     void Draw(const std::string& name) {
         renderer->RenderFrame((*game)->scenes());

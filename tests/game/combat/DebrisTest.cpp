@@ -16,7 +16,6 @@ using TavriloTest::ComponentOf;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr Platform::Vec3 PIECE_POSITION{0.5f, 0.0f, 0.0f};
 constexpr Platform::Vec3 PIECE_SCALE{0.4f, 0.4f, 0.4f};
 
@@ -96,10 +95,10 @@ TEST_F(SelfExploder, ThePiecesFlyOutShrinkToNothingAndAReusedCopyStartsWhole) {
     const Platform::Vec3 outward = piece.Position() - at;
     EXPECT_GT(Platform::Vec3::Dot(piece.GetBehaviour<Platform::PhysicsBody>()->Velocity(), outward), 0.0f);
 
-    world->Frames(90, FRAME);
+    world->Frames(90, 1.0f / 60.0f);
     EXPECT_NEAR(piece.LocalScale().x, PIECE_SCALE.x * 0.5f, 0.01f);
     world->Steps(30);
-    world->Frames(91, FRAME);
+    world->Frames(91, 1.0f / 60.0f);
     EXPECT_FALSE(root.ActiveSelf());
     EXPECT_EQ(world->recorder.Count("OnRemovedEntity"), 1);
 

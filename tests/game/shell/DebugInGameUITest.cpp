@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/economy/ResCollectorComponent.h"
+#include "game/player/PlayerComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "tests/kit/TestHost.h"
@@ -71,6 +73,13 @@ struct DebugConsole : ::testing::Test {
         ADD_FAILURE() << "no command " << buttonText;
         return *LiveRows<Tavrilo::DebugInGameUI_CommandPanel>(console->commandPanelParent).front();
     }
+    // The units of item the player carries.
+    int Carried(const Tavrilo::ResItem& item) {
+        const Tavrilo::PlayerComponent* player = host.Bus().GetPlayer.Raise();
+        const auto* collector = player->owner->GetComponent<Tavrilo::ResCollectorComponent>();
+        const Tavrilo::ResCollectorComponent::ResRuntime* record = collector->Find(item);
+        return record != nullptr ? record->count : 0;
+    }
     void Run(const std::string& buttonText, const std::string& typed) {
         Tavrilo::DebugInGameUI_CommandPanel& row = Command(buttonText);
         row.inputField->text = typed;
@@ -133,20 +142,37 @@ TEST_F(DebugConsole, TheTimeScaleCommandSetsTheClockAndIgnoresTextThatIsNoNumber
     EXPECT_TRUE(IsOpen());
 }
 
-TEST_F(DebugConsole, GrantsAndTheQuestClearSayTheyHaveNothingToActOnWithoutACollectorOrQuests) {
+TEST_F(DebugConsole, TheGrantsRaiseThePlayersCarriedCountsAndIgnoreTextThatIsNoNumber) {
     TapShowButton(5);
+    ASSERT_TRUE(console->resItemCoin && console->resItemWood && console->resItemStone);
+    const int coins = Carried(*console->resItemCoin);
+    const int wood = Carried(*console->resItemWood);
     Run("Coin", "fifty");
-    EXPECT_FALSE(logged->Contains(Platform::LogType::Warning, "nothing to act on"));
+    EXPECT_EQ(Carried(*console->resItemCoin), coins);
     Run("Coin", "50");
-    EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Coin\" has nothing to act on"));
+    EXPECT_EQ(Carried(*console->resItemCoin), coins + 50);
+    Run("Wood", " 7 ");
+    EXPECT_EQ(Carried(*console->resItemWood), wood + 7);
+    EXPECT_FALSE(logged->Contains(Platform::LogType::Warning, "nothing to act on"));
+
+    // A grant whose item is not set says so instead.
+    console->resItemStone = nullptr;
+    Run("Stone", "3");
+    EXPECT_TRUE(
+        logged->Contains(Platform::LogType::Warning, "\"Stone\" has nothing to act on: no item is set"));
+}
+
+TEST_F(DebugConsole, WithoutAQuestChainTheQuestClearSaysItHasNothingToActOn) {
+    TapShowButton(5);
+    host->log().Warning("an earlier warning");
     Run("Clear Quest", "");
     EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Clear Quest\" has nothing to act on"));
-    // The console's own warnings are listed, the newest first.
+    // The console's own warnings are listed with the others, the newest first.
     ASSERT_TRUE(console->logMainPanel->ActiveSelf());
     const auto rows = LiveRows<Tavrilo::DebugInGameUI_LogPanel>(console->logPanelParent);
     ASSERT_GE(rows.size(), 2u);
     EXPECT_NE(rows[0]->text->GetText().find("Clear Quest"), std::string::npos);
-    EXPECT_NE(rows[1]->text->GetText().find("Coin"), std::string::npos);
+    EXPECT_NE(rows[1]->text->GetText().find("an earlier warning"), std::string::npos);
 }
 
 TEST_F(DebugConsole, KeepsTheTwentyNewestWarningsAndErrorsAndOpensOneInFull) {

@@ -20,9 +20,8 @@ using TavriloTest::ComponentOf;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
 struct GrabbableSpawner : ::testing::Test {
+    static constexpr float FRAME = 1.0f / 60.0f;
     std::unique_ptr<TavriloTest::TestWorld> world =
         TavriloTest::TestWorld::With<Kelbrin::PoolSystem, Kelbrin::EventInvokerSystem,
                                      Tavrilo::GrabbableSystem, Tavrilo::GrabbableSpawnerSystem>();
@@ -136,7 +135,7 @@ TEST_F(GrabbableSpawner, AGrabbableCarriedFarFreesItsPointAndStaysInPlay) {
     GrabbableComponent& carried = *At(0);
     carried.owner->gameObject->SetParent(nullptr, true);
     carried.owner->gameObject->SetPosition({25.5f, 0.0f, 0.0f});
-    world->Frame(FRAME);
+    world->Frame(GrabbableSpawner::FRAME);
     EXPECT_EQ(At(0), nullptr);
     Seconds(3.1f);
     ASSERT_NE(At(0), nullptr);
