@@ -8,13 +8,18 @@
 #include "framework/ecs/Entity.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/GameTypes.h"
+#include "game/common/GameData.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/Roster.h"
 #include "game/shell/Singleton.h"
 #include "host/GameHost.h"
 
 namespace Tavrilo::App {
 
 namespace {
+
+// A building counts as built from this paid ratio on.
+constexpr float BUILT_RATIO = 1.0f;
 
 // Live copies per template, by the template's object name (sorted, so that runs compare).
 std::vector<std::pair<std::string, std::int32_t>> PoolCopies(const Kelbrin::PoolSystem& pools) {
@@ -28,6 +33,79 @@ std::vector<std::pair<std::string, std::int32_t>> PoolCopies(const Kelbrin::Pool
     }
     std::sort(copies.begin(), copies.end());
     return copies;
+}
+
+RunProgress ProgressOf(const GameData::SaveData& save) {
+    RunProgress progress;
+    for (const GameData::QuestData& quest : save.questDatas) {
+        if (quest.IsRewardApplied()) {
+            progress.questsCompleted.push_back(quest.ID());
+        }
+    }
+    for (const GameData::BuildingBuilderData& building : save.buildingBuilderDatas) {
+        if (building.Ratio() >= BUILT_RATIO) {
+            progress.buildingsBuilt.push_back(building.ID());
+        }
+    }
+    for (const GameData::UpgradeData& upgrade : save.upgradeDatas) {
+        progress.upgrades.emplace_back(upgrade.ID(), upgrade.Level());
+    }
+    for (const GameData::ResData& res : save.resDatas) {
+        progress.carried.emplace_back(res.ID(), res.Count());
+    }
+    progress.deaths = save.playerData.DiedCount();
+    progress.playTime = save.playerData.PlayTime();
+    return progress;
+}
+
+// The system a group's component belongs to: "PopUpPanelComponent_Special" is the "PopUpPanelSystem"'s.
+std::string SystemOfComponent(std::string_view component) {
+    const std::size_t end = component.find("Component");
+    return std::string(component.substr(0, end)) + "System";
+}
+
+std::vector<SystemActivity> ActivityOf(Kelbrin::MasterSystem& master) {
+    Kelbrin::EntityManager& entities = master.GetEntityManager();
+    std::vector<SystemActivity> activity;
+    for (const RosterEntry& entry : Roster()) {
+        SystemActivity system;
+        system.name = entry.name;
+        for (const auto& built : master.Systems()) {
+            if (built == nullptr || built->Name() != entry.name) {
+                continue;
+            }
+            system.built = true;
+            auto count = [&system, instance = built.get()](std::string_view, const auto& slot) {
+                system.served += static_cast<std::int64_t>(slot.CallsOf(instance));
+            };
+            master.GetGameEvent().Visit(count);
+        }
+        for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
+            if (SystemOfComponent(Kelbrin::ECSDefinition::GroupComponentName(slot)) == entry.name) {
+                system.groups.emplace_back(std::string(Kelbrin::ECSDefinition::GroupName(slot)),
+                                           entities.ChunkAt(slot).GetEntityNumbers());
+            }
+        }
+        activity.push_back(std::move(system));
+    }
+    return activity;
+}
+
+std::vector<NamedCount> RaisesOf(Kelbrin::GameEvent& bus) {
+    std::vector<NamedCount> raises;
+    auto count = [&raises](std::string_view name, const auto& slot) {
+        raises.emplace_back(std::string(name), static_cast<std::int64_t>(slot.RaiseCount()));
+    };
+    bus.Visit(count);
+    return raises;
+}
+
+nlohmann::ordered_json CountsJson(const std::vector<NamedCount>& counts) {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [name, count] : counts) {
+        json[name] = count;
+    }
+    return json;
 }
 
 } // namespace
@@ -48,6 +126,8 @@ RunSummary SummarizeRun(GameHost& host) {
     if (master == nullptr) {
         return summary;
     }
+    summary.systems = ActivityOf(*master);
+    summary.raises = RaisesOf(master->GetGameEvent());
     Kelbrin::EntityManager& entities = master->GetEntityManager();
     for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
         summary.groups.emplace_back(std::string(Kelbrin::ECSDefinition::GroupName(slot)),
@@ -62,6 +142,10 @@ RunSummary SummarizeRun(GameHost& host) {
         if (player->owner != nullptr) {
             summary.playerPosition = player->owner->transform->Position();
         }
+    }
+    if (GameData* data = manager->GetGameData()) {
+        master->Save(*data);
+        summary.progress = ProgressOf(data->Save());
     }
     return summary;
 }
@@ -83,6 +167,23 @@ std::string SummaryJson(const RunSummary& summary) {
     if (summary.playerPosition) {
         const Platform::Vec3 p = *summary.playerPosition;
         json["player"]["position"] = {p.x, p.y, p.z};
+    }
+    if (summary.progress) {
+        const RunProgress& progress = *summary.progress;
+        json["quests"] = progress.questsCompleted;
+        json["buildings"] = progress.buildingsBuilt;
+        json["upgrades"] = CountsJson(progress.upgrades);
+        json["carried"] = CountsJson(progress.carried);
+        json["deaths"] = progress.deaths;
+        json["playTime"] = progress.playTime;
+    }
+    if (!summary.systems.empty()) {
+        json["systems"] = nlohmann::ordered_json::object();
+        for (const SystemActivity& system : summary.systems) {
+            json["systems"][system.name] = {
+                {"built", system.built}, {"served", system.served}, {"groups", CountsJson(system.groups)}};
+        }
+        json["raises"] = CountsJson(summary.raises);
     }
     return json.dump(2);
 }

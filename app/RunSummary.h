@@ -1,6 +1,8 @@
 // What a run ends with, for `--summary-json` and the closing line: the seed, frames, game time, the loaded
-// scenes, members per group, pooled copies per template, the player's position once there is a player, and
-// the size of the stored save document.
+// scenes, members per group, pooled copies per template, the player's position once there is a player, the
+// size of the stored save document; the progress the save document holds (quests completed, buildings
+// built, upgrade levels, carried counts, deaths, play time); per roster system the bus events it served and
+// the members of its groups; per bus field the number of raises.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,34 @@ namespace Tavrilo::App {
 
 using Host::GameHost;
 
+// A name and a count, in a fixed order so that runs compare.
+using NamedCount = std::pair<std::string, std::int64_t>;
+
+// The player's progress as the save document has it once every system has written its part.
+struct RunProgress {
+    // Quests whose reward was applied, in the document's order.
+    std::vector<std::string> questsCompleted;
+    // Buildings paid in full.
+    std::vector<std::string> buildingsBuilt;
+    // Upgrade id and level bought.
+    std::vector<NamedCount> upgrades;
+    // Item id and units the collector carries.
+    std::vector<NamedCount> carried;
+    std::int32_t deaths = 0;
+    // Whole seconds of play the document counts (over every session on the data folder).
+    std::int32_t playTime = 0;
+};
+
+// One roster position: whether its system is built, how many handler calls of the bus reached it, and the
+// member counts of the groups of its component (the component named after the system, as
+// "SwingComponent" for "SwingSystem").
+struct SystemActivity {
+    std::string name;
+    bool built = false;
+    std::int64_t served = 0;
+    std::vector<NamedCount> groups;
+};
+
 struct RunSummary {
     // The seed the run's random engine started from.
     std::uint64_t seed = 0;
@@ -32,12 +62,22 @@ struct RunSummary {
     std::optional<Platform::Vec3> playerPosition;
     // Length of the text stored under "GameSave"; 0 when nothing is stored.
     std::size_t saveBytes = 0;
+    // Empty before the game has started.
+    std::optional<RunProgress> progress;
+    // Roster order; empty before the game has started.
+    std::vector<SystemActivity> systems;
+    // Bus field and raises, in bus order; empty before the game has started.
+    std::vector<NamedCount> raises;
 };
 
+// Reads the run; the systems' Save brings the document in memory up to date first (as the next autosave
+// would), after the bus counts are taken, so the summary's own queries and saves are not counted.
 RunSummary SummarizeRun(GameHost& host);
 
 // {"seed": .., "frames": .., "gameTime": .., "scenes": [..], "groups": {..}, "pools": {..}, "player":
-// {"position": [..]}} with "player" only when there is one.
+// {"position": [..]}, "quests": [..], "buildings": [..], "upgrades": {..}, "carried": {..}, "deaths": ..,
+// "playTime": .., "systems": {name: {"built": .., "served": .., "groups": {..}}}, "raises": {..}} with
+// "player" only when there is one and the progress, systems and raises only once the game has started.
 std::string SummaryJson(const RunSummary& summary);
 
 } // namespace Tavrilo::App

@@ -1,5 +1,6 @@
-// The storage every bus slot shares: handlers in attach order, the callables the slot owns, the field name
-// and the monitor of the bus the slot belongs to.
+// The storage every bus slot shares: handlers in attach order, the callables the slot owns, the field name,
+// the monitor of the bus the slot belongs to, and counts of its raises and of the calls of each handler
+// (the run summary's events served per system).
 //
 // How a raise walks the handlers (the rules the game relies on):
 // - by index, forward, up to the count the list had when the raise began: a handler attached during the
@@ -15,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -69,6 +71,18 @@ public:
         }
     }
 
+    // Raises of this slot so far, answered or not.
+    std::uint64_t RaiseCount() const { return raises_; }
+    // Calls so far of the handlers bound to a member function of the object (the events it served).
+    template <class C> std::uint64_t CallsOf(const C* instance) const {
+        const void* owner = OwnerOf(instance);
+        std::uint64_t calls = 0;
+        for (const Entry& entry : handlers_) {
+            calls += entry.owner == owner ? entry.calls : 0;
+        }
+        return calls;
+    }
+
     // Handlers the next raise calls.
     std::size_t HandlerCount() const { return handlers_.size() - firstLive_ - detachedLive_; }
     bool IsEmpty() const { return HandlerCount() == 0; }
@@ -79,10 +93,12 @@ protected:
     template <class Call>
     void ForEachHandler(Call&& call, const std::remove_reference_t<Args>&... args) const {
         const RaiseMonitor::Scope raise(monitor_, fieldName_, RaiseMonitor::Declared<Args...>{}, args...);
+        ++raises_;
         const std::size_t end = handlers_.size();
         for (std::size_t i = firstLive_; i < end; ++i) {
             const Handler handler = handlers_[i].handler;
             if (handler) {
+                ++handlers_[i].calls;
                 call(handler);
             }
         }
@@ -91,10 +107,11 @@ protected:
 private:
     using Owned = std::unique_ptr<void, void (*)(void*)>;
     // A handler and the object its member function is bound to (null for a callable); the whole object,
-    // so a handler bound through any base class of it matches.
+    // so a handler bound through any base class of it matches. Calls counts the raises that reached it.
     struct Entry {
         Handler handler;
         const void* owner;
+        mutable std::uint64_t calls = 0;
     };
 
     template <class C> static const void* OwnerOf(const C* instance) {
@@ -129,6 +146,7 @@ private:
     std::size_t firstLive_ = 0;
     // Detached handlers from firstLive_ on.
     std::size_t detachedLive_ = 0;
+    mutable std::uint64_t raises_ = 0;
 };
 
 } // namespace Kelbrin

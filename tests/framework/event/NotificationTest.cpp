@@ -161,3 +161,25 @@ TEST(Notification, DetachSilencesEveryHandlerOfTheObjectFromInsideARaiseAndKeeps
     slot.Raise(value);
     EXPECT_EQ(log, (Log{"detaching", "other:2", "lambda"}));
 }
+
+TEST(Notification, CountsItsRaisesAndTheCallsOfEachOwnersHandlers) {
+    Log log;
+    Listener first{&log, "first"};
+    Listener second{&log, "second"};
+    Notification<int&> slot;
+    int value = 1;
+    // An empty slot's raise counts too: the trace shows it.
+    slot.Raise(value);
+    slot.Attach<&Listener::OnValue>(&first);
+    slot.Raise(value);
+    slot.Attach<&Listener::OnValue>(&second);
+    slot.Attach<&Listener::OnValue>(&first);
+    slot.Raise(value);
+    slot.Detach(&second);
+    slot.Raise(value);
+    EXPECT_EQ(slot.RaiseCount(), 4u);
+    EXPECT_EQ(slot.CallsOf(&first), 5u);
+    EXPECT_EQ(slot.CallsOf(&second), 1u);
+    const Listener stranger;
+    EXPECT_EQ(slot.CallsOf(&stranger), 0u);
+}
