@@ -29,6 +29,7 @@ struct Words {
     std::string summaryJson;
     std::string profileJson;
     std::string screenshot;
+    std::string recordFile;
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     std::string quality;
     std::string table;
@@ -120,6 +121,12 @@ void AddPlay(CLI::App& app, Words& words) {
     play->add_option("--frames", words.frames, "Frames to draw before the screenshot (default 30)")
         ->type_name("N")
         ->check(Needs<long>("a whole number of at least 1", IsFramesToDraw));
+    play->add_option("--record", words.recordFile,
+                     "Writes the session's pointer input as an input script (frames then step 1/60 s)")
+        ->type_name("FILE")
+        ->check(Names("a file"));
+    play->add_flag("--trace-events", words.traceEvents,
+                   "Prints \"<frame> <field name>\" per raised bus field, as a headless run does");
 }
 
 void AddRun(CLI::App& app, Words& words) {
@@ -191,6 +198,10 @@ PlayOptions PlayOptionsOf(const Words& words) {
     options.dataDir = words.dataDir;
     options.seed = words.seed;
     options.quality = QualityOf(words.quality);
+    if (!words.recordFile.empty()) {
+        options.recordFile = words.recordFile;
+    }
+    options.traceEvents = words.traceEvents;
     return options;
 }
 

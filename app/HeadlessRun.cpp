@@ -6,6 +6,7 @@
 
 #include "app/CheckContent.h"
 #include "app/RunSummary.h"
+#include "app/TracePrinter.h"
 #include "host/FrameProfileJson.h"
 #include "host/GameHost.h"
 #include "host/InputScript.h"
@@ -20,47 +21,6 @@ using Host::InputScript;
 using Host::InputScriptResult;
 using Host::LoadInputScript;
 using Host::ScriptedPointer;
-
-namespace {
-
-// Prints "<frame> <field name>" for every raised bus field, "<frame> vibrate=<durations>" for every request
-// that reached the vibrator ("vibrate=40ms", "vibrate=0/60/50/60ms" for a pattern), and
-// "<frame> analytics:<event name>" for every event the analytics sink writes.
-class TracePrinter {
-public:
-    TracePrinter(const Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
-    TracePrinter(const TracePrinter&) = delete;
-    TracePrinter& operator=(const TracePrinter&) = delete;
-
-    Kelbrin::RaiseMonitor::TraceObserver Observer() {
-        return Kelbrin::RaiseMonitor::TraceObserver::Bind<&TracePrinter::Print>(this);
-    }
-    void PrintVibration(const Platform::RecordingVibration::Request& request) {
-        if (printing_) {
-            out_ << runtime_.FrameNumber() << " vibrate=" << request.Describe() << '\n';
-        }
-    }
-    // Stops printing; the game's buses may outlive the printer.
-    void Stop() { printing_ = false; }
-    void PrintAnalytics(std::string_view eventName) {
-        if (printing_) {
-            out_ << runtime_.FrameNumber() << " analytics:" << eventName << '\n';
-        }
-    }
-
-private:
-    void Print(std::string_view fieldName) {
-        if (printing_) {
-            out_ << runtime_.FrameNumber() << ' ' << fieldName << '\n';
-        }
-    }
-
-    const Runtime& runtime_;
-    std::ostream& out_;
-    bool printing_ = true;
-};
-
-} // namespace
 
 double FramesForSeconds(double seconds, float frameTime) {
     const double counted = std::min(frameTime, Platform::Time::MAXIMUM_DELTA_TIME);
@@ -104,11 +64,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     GameHost& host = *opened.host;
     TracePrinter trace(host.runtime(), out);
     if (options.traceEvents) {
-        host.process().raiseTrace = trace.Observer();
-        host.analytics().onEvent = [&trace](std::string_view name) { trace.PrintAnalytics(name); };
-        host.recordedVibration().onRequest = [&trace](const Platform::RecordingVibration::Request& request) {
-            trace.PrintVibration(request);
-        };
+        trace.Install(host);
     }
 
     std::optional<ScriptedPointer> pointer;
@@ -128,7 +84,6 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     host.services().profiler = nullptr;
     trace.Stop();
-    host.analytics().onEvent = nullptr;
     const RunSummary summary = SummarizeRun(host);
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #if TAVRILO_HAS_WINDOW
+#include <fstream>
+
 #include "app/CheckContent.h"
 #include "app/PngWriter.h"
+#include "app/TracePrinter.h"
 #include "app/WindowedGame.h"
 #include "host/InputScript.h"
 #endif
@@ -20,7 +23,16 @@ namespace {
 
 // Frame times above this are cut, as the game's clock does.
 constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;
-constexpr float SCREENSHOT_STEP = 1.0f / 60.0f;
+// The frame time of screenshots and recorded sessions: that of headless runs.
+constexpr float FIXED_STEP = 1.0f / 60.0f;
+
+// Writes the recording; empty on success, else why not.
+std::string WriteRecording(const std::string& path, const Host::InputScript& script) {
+    std::ofstream file(path, std::ios::binary);
+    file << Host::InputScriptJson(script);
+    file.close();
+    return file ? std::string() : "cannot write the recording to " + path;
+}
 
 } // namespace
 
@@ -38,6 +50,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     gameOptions.dataDir = options.dataDir;
     gameOptions.seed = options.seed;
     gameOptions.quality = options.quality;
+    gameOptions.record = options.recordFile.has_value();
     gameOptions.contentDir = ResolveContentDir(options.contentDir.empty()
                                                    ? std::nullopt
                                                    : std::optional<std::filesystem::path>(options.contentDir))
@@ -55,11 +68,16 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         return 1;
     }
     WindowedGame& game = *opened.game;
+    TracePrinter trace(game.host().runtime(), out);
+    if (options.traceEvents) {
+        trace.Install(game.host());
+    }
+    const bool fixedStep = options.screenshot || options.recordFile;
 
     int status = 0;
     for (int frame = 1; !game.QuitRequested(); ++frame) {
         const float real = std::min(game.TakeFrameTime(), MAXIMUM_DELTA_TIME);
-        game.RunFrame(options.screenshot ? SCREENSHOT_STEP : real);
+        game.RunFrame(fixedStep ? FIXED_STEP : real);
         if (options.screenshot && frame >= options.frames) {
             int width = 0;
             int height = 0;
@@ -77,6 +95,13 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         game.Present();
     }
     game.Finish();
+    trace.Stop();
+    if (options.recordFile) {
+        if (const std::string why = WriteRecording(*options.recordFile, *game.Recorded()); !why.empty()) {
+            err << "tavrilo play: " << why << '\n';
+            status = 1;
+        }
+    }
     return status;
 }
 

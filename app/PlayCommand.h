@@ -1,6 +1,8 @@
-// `tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR] [--seed N]`: the game
-// in a window (app/WindowedGame.h), the mouse standing in for the finger and an input script, when given,
-// beside it (in the reference screen units headless runs use). With --screenshot the window stays hidden,
+// `tavrilo play [--screenshot FILE.png] [--frames N] [--input FILE] [--data-dir DIR] [--seed N] [--record
+// FILE] [--trace-events]`: the game in a window (app/WindowedGame.h), the mouse standing in for the finger
+// and an input script, when given, beside it (in the reference screen units headless runs use). A recorded
+// session steps 1/60 s of game time a frame (the window's swaps pace it) and its pointer input is written
+// as an input script at the end. With --screenshot the window stays hidden,
 // N frames (default 30) are drawn with a fixed 1/60 s step, and the last one is written as a PNG (this
 // works without a display too, through SDL's offscreen driver). Without a display, plain play says so and
 // how to run without one.
@@ -29,6 +31,11 @@ struct PlayOptions {
     std::uint64_t seed = Platform::Random::DEFAULT_SEED;
     // The quality level chosen on the command line (0 low, 1 medium, 2 high); unset: the device's.
     std::optional<int> quality;
+    // Writes the session's pointer input there as an input script at the end; the session then runs at
+    // the fixed frame time of headless runs, so the script replays headless to the same trace.
+    std::optional<std::string> recordFile;
+    // Prints the trace of `tavrilo run --headless --trace-events` to the output.
+    bool traceEvents = false;
 };
 
 // Plays; returns the process exit code.

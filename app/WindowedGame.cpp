@@ -32,6 +32,9 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     }
     game->renderer_ = std::make_unique<Platform::GlesRenderer>(window.GetScreen(), &game->log_);
     window.onFocusChanged = [&host](bool focused) { host.runtime().SetFocus(focused); };
+    if (options.record) {
+        game->recorder_ = std::make_unique<Host::InputRecorder>(host.pointer(), *host.services().time);
+    }
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
     host.runtime().SetHooks({[&host, &window, &script, &vibration] {

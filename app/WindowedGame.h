@@ -3,7 +3,7 @@
 // visible window only), the mouse with an optional input script beside it feeding the pointer, and the
 // rumble of a haptic device when there is one (none: the game does not vibrate). Closing the window is the
 // app going to the background: the loss of focus reaches the game (which saves) in one last frame before
-// the run ends. Windowed builds only.
+// the run ends. The pointer input may be recorded as an input script. Windowed builds only.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/GameHost.h"
+#include "host/InputRecorder.h"
 #include "host/InputScript.h"
 #include "host/ScriptedPointer.h"
 #include "platform/gles/GlesRenderer.h"
@@ -38,6 +39,8 @@ public:
         bool echoLog = true;
         std::uint64_t seed = Platform::Random::DEFAULT_SEED;
         std::optional<int> quality;
+        // Records the pointer input of the session (Recorded()).
+        bool record = false;
     };
 
     struct OpenResult {
@@ -68,6 +71,8 @@ public:
     void Finish();
 
     Host::GameHost& host() { return *host_; }
+    // The pointer input so far, when the options asked for a recording; else null.
+    const Host::InputScript* Recorded() const { return recorder_ ? &recorder_->Script() : nullptr; }
     Platform::SdlWindow& window() { return *window_; }
 
 private:
@@ -82,6 +87,7 @@ private:
     std::unique_ptr<Host::GameHost> host_;
     std::unique_ptr<Platform::GlesRenderer> renderer_;
     std::unique_ptr<Host::ScriptedPointer> script_;
+    std::unique_ptr<Host::InputRecorder> recorder_;
 };
 
 } // namespace Tavrilo::App

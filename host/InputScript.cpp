@@ -10,6 +10,7 @@
 #include "host/GameHost.h"
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonPointer.h"
+#include "util/TextFormat.h"
 
 namespace Tavrilo::Host {
 
@@ -107,6 +108,18 @@ PointerEvent ReadEvent(const json& item, const std::string& path, float previous
     return event;
 }
 
+const char* KindName(PointerEvent::Kind kind) {
+    switch (kind) {
+    case PointerEvent::Kind::Press:
+        return "press";
+    case PointerEvent::Kind::Move:
+        return "move";
+    case PointerEvent::Kind::Release:
+        break;
+    }
+    return "release";
+}
+
 } // namespace
 
 InputScriptResult ParseInputScript(std::string_view text, std::string_view fileName) {
@@ -146,6 +159,22 @@ InputScriptResult LoadInputScript(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return ParseInputScript(text.str(), path);
+}
+
+std::string InputScriptJson(const InputScript& script) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < script.events.size(); ++i) {
+        const PointerEvent& event = script.events[i];
+        nlohmann::ordered_json line;
+        line["t"] = Morvalt::GenericUti::ShortestDouble(event.t);
+        line["type"] = KindName(event.kind);
+        if (event.hasPosition) {
+            line["x"] = Morvalt::GenericUti::ShortestDouble(event.position.x);
+            line["y"] = Morvalt::GenericUti::ShortestDouble(event.position.y);
+        }
+        text += (i == 0 ? "\n    " : ",\n    ") + line.dump();
+    }
+    return text + (script.events.empty() ? "]\n" : "\n]\n");
 }
 
 } // namespace Tavrilo::Host

@@ -38,4 +38,8 @@ struct InputScriptResult {
 InputScriptResult ParseInputScript(std::string_view text, std::string_view fileName);
 InputScriptResult LoadInputScript(const std::string& path);
 
+// The script as a file that ParseInputScript reads back to the same events: one event a line, every
+// number written so that it reads back to the same float.
+std::string InputScriptJson(const InputScript& script);
+
 } // namespace Tavrilo::Host

@@ -1,5 +1,6 @@
 #include "util/TextFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,6 +43,14 @@ std::string FormatD2(long long value) {
         digits.insert(0, 1, '0');
     }
     return WithSign(value < 0, digits);
+}
+
+double ShortestDouble(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    double shortest = 0.0;
+    std::from_chars(buffer, written.ptr, shortest);
+    return shortest;
 }
 
 } // namespace Morvalt::GenericUti

@@ -1,7 +1,6 @@
 #include "game/shell/SaveDocumentJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -11,6 +10,7 @@
 
 #include "platform/json/JsonDocument.h"
 #include "platform/json/JsonScalarReader.h"
+#include "util/TextFormat.h"
 
 namespace Tavrilo {
 
@@ -22,15 +22,6 @@ using ordered_json = nlohmann::ordered_json;
 template <class T> struct IsVector : std::false_type {};
 template <class T> struct IsVector<std::vector<T>> : std::true_type {};
 
-// The double whose shortest decimal form is the float's: 0.1f is written as 0.1, not 0.10000000149.
-double ShortestDouble(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double shortest = 0.0;
-    std::from_chars(buffer, written.ptr, shortest);
-    return shortest;
-}
-
 // Builds an ordered JSON object from a record's Visit list.
 class Writer {
 public:
@@ -39,7 +30,8 @@ public:
     template <class T> static ordered_json ToJson(const T& value) {
         if constexpr (std::is_same_v<T, float>) {
             // JSON has no NaN or infinity; no saved quantity may hold one, so such a value is written as 0.
-            return std::isfinite(value) ? ordered_json(ShortestDouble(value)) : ordered_json(0.0);
+            return std::isfinite(value) ? ordered_json(Morvalt::GenericUti::ShortestDouble(value))
+                                        : ordered_json(0.0);
         } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
                              std::is_same_v<T, std::string>) {
             return ordered_json(value);

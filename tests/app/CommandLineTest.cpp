@@ -19,7 +19,8 @@ TEST(CommandLine, EveryCommandAndTheProgramHaveHelpThatListsTheirFlags) {
     const Case cases[] = {
         {{"--help"}, {"Usage: tavrilo", "play", "run", "inspect", "check-content"}},
         {{"play", "--help"},
-         {"Usage: tavrilo play", "--screenshot", "--frames", "--input", "--data-dir", "--seed"}},
+         {"Usage: tavrilo play", "--screenshot", "--frames", "--input", "--data-dir", "--seed", "--record",
+          "--trace-events"}},
         {{"run", "-h"},
          {"Usage: tavrilo run", "--headless", "--frames", "--seconds", "--frame-time", "--content-dir",
           "--trace-events", "--summary-json", "--seed", "--screenshot"}},
@@ -56,6 +57,8 @@ TEST(CommandLine, RefusedWordsNameTheFlagAndTheCommand) {
         {{"inspect", "nothing"}, "tavrilo inspect: table: nothing not in {registry,groups,roster,events}"},
         {{"inspect", "roster", "groups"}, "tavrilo inspect: unknown argument groups"},
         {{"play", "--data-dir", ""}, "tavrilo play: --data-dir: needs a folder, not an empty word"},
+        {{"play", "--record", ""}, "tavrilo play: --record: needs a file, not an empty word"},
+        {{"run", "--headless", "--record", "r.json"}, "tavrilo run: unknown argument --record"},
         {{"run", "--screenshot", ""}, "tavrilo run: --screenshot: needs a file, not an empty word"},
         {{"check-content", ""}, "tavrilo check-content: dir: needs a folder, not an empty word"},
     };
@@ -88,7 +91,13 @@ TEST(CommandLine, NoCommandPlaysAndRunWithoutHeadlessPlaysWithPlaysFlags) {
         EXPECT_EQ(parsed.play.inputFile, "walk.json");
         EXPECT_EQ(parsed.play.dataDir, "/tmp/d");
         EXPECT_EQ(parsed.play.seed, 9u);
+        EXPECT_FALSE(parsed.play.recordFile);
+        EXPECT_FALSE(parsed.play.traceEvents);
     }
+    const auto recorded = ParseCommandLine({"play", "--record", "session.json", "--trace-events"});
+    ASSERT_EQ(recorded.error, "");
+    EXPECT_EQ(recorded.play.recordFile, "session.json");
+    EXPECT_TRUE(recorded.play.traceEvents);
 }
 
 TEST(CommandLine, ValuesThatLookLikeCommandsOrNegativeNumbersStayValues) {

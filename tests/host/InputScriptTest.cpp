@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/InputRecorder.h"
+
 using Tavrilo::Host::ParseInputScript;
 using Tavrilo::Host::PointerEvent;
 
@@ -73,4 +75,33 @@ TEST(InputScript, RefusesAScriptNestedPastTheLimit) {
     }
     const auto result = ParseInputScript(deep, "s.json");
     EXPECT_EQ(result.error, "s.json: " + path + ": nested deeper than 64 arrays and objects");
+}
+
+TEST(InputScript, AWrittenScriptReadsBackToTheSameEvents) {
+    Tavrilo::Host::InputScript script;
+    script.events = {
+        {0.1f, PointerEvent::Kind::Press, {540.25f, 960.0f}, true},
+        {1234.5678f, PointerEvent::Kind::Move, {1.0f / 3.0f, -7.125f}, true},
+        {1234.5678f, PointerEvent::Kind::Release, {}, false},
+    };
+    const auto result = ParseInputScript(Tavrilo::Host::InputScriptJson(script), "recorded.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.script.events.size(), script.events.size());
+    for (std::size_t i = 0; i < script.events.size(); ++i) {
+        const PointerEvent& read = result.script.events[i];
+        EXPECT_EQ(read.t, script.events[i].t) << i;
+        EXPECT_EQ(read.kind, script.events[i].kind) << i;
+        EXPECT_EQ(read.hasPosition, script.events[i].hasPosition) << i;
+        EXPECT_EQ(read.position, script.events[i].position) << i;
+    }
+    EXPECT_TRUE(ParseInputScript(Tavrilo::Host::InputScriptJson({}), "empty.json").ok());
+}
+
+TEST(InputRecorder, AnEventTimeNeverLiesAfterTheFrameClockItWasRecordedAt) {
+    // Clocks that a float rounds up as well as down, late in a long session too.
+    for (const double clock : {0.0, 1.0 / 60.0, 0.1, 100.0 + 1.0 / 3.0, 3600.0 + 1.0 / 60.0, 86400.1}) {
+        const float t = Tavrilo::Host::InputRecorder::EventTime(clock);
+        EXPECT_LE(static_cast<double>(t), clock) << clock;
+        EXPECT_GT(static_cast<double>(t), clock - 1.0 / 60.0) << clock;
+    }
 }

@@ -41,13 +41,7 @@ struct SdlWindowTest : WindowFixture {
     }
 
     static void PushButton(Uint32 type, int x, int y) { TavriloTest::PushLeftButton(type, x, y); }
-    static void PushMotion(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    }
+    static void PushMotion(int x, int y) { TavriloTest::PushMouseMotion(x, y); }
     static void PushQuit() {
         SDL_Event e{};
         e.type = SDL_QUIT;
