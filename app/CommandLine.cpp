@@ -20,6 +20,7 @@ namespace {
 struct Words {
     bool headless = false;
     bool traceEvents = false;
+    bool autoplay = false;
     std::optional<long> frames;
     std::optional<double> seconds;
     float frameTime = RunOptions{}.frameTime;
@@ -80,12 +81,15 @@ std::optional<int> QualityOf(const std::string& name) {
     return std::nullopt;
 }
 
-// The flags play and run share: the screenshot, the input script, the save folder, the seed and the
-// quality level.
+// The flags play and run share: the screenshot, the input script or the autoplay bot, the save folder,
+// the seed and the quality level.
 CLI::Option* AddGameFlags(CLI::App& command, Words& words) {
-    command.add_option("--input", words.inputFile, "Plays an input script of timed pointer events")
-        ->type_name("FILE")
-        ->check(Names("a file"));
+    CLI::Option* input =
+        command.add_option("--input", words.inputFile, "Plays an input script of timed pointer events")
+            ->type_name("FILE")
+            ->check(Names("a file"));
+    command.add_flag("--autoplay", words.autoplay, "A bot plays the finger through the hub's route")
+        ->excludes(input);
     command
         .add_option("--data-dir", words.dataDir, "Keeps the save in DIR (default: the user's data folder)")
         ->type_name("DIR")
@@ -202,6 +206,7 @@ PlayOptions PlayOptionsOf(const Words& words) {
         options.recordFile = words.recordFile;
     }
     options.traceEvents = words.traceEvents;
+    options.autoplay = words.autoplay;
     return options;
 }
 
@@ -213,6 +218,7 @@ RunOptions RunOptionsOf(const Words& words) {
     options.dataDir = words.dataDir;
     options.contentDir = words.contentDir;
     options.inputFile = words.inputFile;
+    options.autoplay = words.autoplay;
     options.traceEvents = words.traceEvents;
     options.summaryJson = words.summaryJson;
     options.profileJson = words.profileJson;

@@ -7,6 +7,7 @@
 #include "app/CheckContent.h"
 #include "app/RunSummary.h"
 #include "app/TracePrinter.h"
+#include "host/AutoplayBot.h"
 #include "host/FrameProfileJson.h"
 #include "host/GameHost.h"
 #include "host/InputScript.h"
@@ -72,6 +73,14 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         pointer.emplace(std::move(script), host.pointer());
         host.runtime().SetHooks(
             {[&pointer, &host] { pointer->Deliver(host.services().time->FrameClock()); }});
+    }
+    std::optional<Host::AutoplayBot> bot;
+    if (options.autoplay) {
+        bot.emplace(Host::HubRoute(), host.scenes(), host.pointer());
+        if (options.traceEvents) {
+            bot->onStep = [&trace](std::string_view stepId) { trace.PrintAutoplayStep(stepId); };
+        }
+        host.runtime().SetHooks({[&bot] { bot->Deliver(); }});
     }
     Platform::FrameProfiler profiler;
     if (!options.profileJson.empty()) {

@@ -1,7 +1,8 @@
 // `tavrilo run --headless`: runs the game without a window at a fixed frame time for a number of frames or
-// seconds of game time, with an optional input script, a trace of every raised bus field and of every
-// vibration request on standard output ("<frame> <field name>", "<frame> vibrate=40ms"), a JSON summary
-// and a JSON frame-time profile. The same arguments (the seed among them) give the same trace and summary.
+// seconds of game time, with an optional input script or the autoplay bot on the pointer, a trace of every
+// raised bus field and of every vibration request on standard output ("<frame> <field name>", "<frame>
+// vibrate=40ms"), a JSON summary and a JSON frame-time profile. The same arguments (the seed among them) give
+// the same trace and summary.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ struct RunOptions {
     // The content folder; empty: TAVRILO_CONTENT_DIR, then the nearest content/ folder. The run needs one.
     std::filesystem::path contentDir;
     std::filesystem::path inputFile;
+    // The autoplay bot plays the finger (host/AutoplayBot.h); not with an input script.
+    bool autoplay = false;
     bool traceEvents = false;
     std::filesystem::path summaryJson;
     // The seed of the game's random engine; the summary records it.

@@ -51,6 +51,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     gameOptions.seed = options.seed;
     gameOptions.quality = options.quality;
     gameOptions.record = options.recordFile.has_value();
+    gameOptions.autoplay = options.autoplay;
     gameOptions.contentDir = ResolveContentDir(options.contentDir.empty()
                                                    ? std::nullopt
                                                    : std::optional<std::filesystem::path>(options.contentDir))
@@ -71,6 +72,9 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     TracePrinter trace(game.host().runtime(), out);
     if (options.traceEvents) {
         trace.Install(game.host());
+        if (game.Bot() != nullptr) {
+            game.Bot()->onStep = [&trace](std::string_view stepId) { trace.PrintAutoplayStep(stepId); };
+        }
     }
     const bool fixedStep = options.screenshot || options.recordFile;
 

@@ -34,6 +34,8 @@ struct PlayOptions {
     // Writes the session's pointer input there as an input script at the end; the session then runs at
     // the fixed frame time of headless runs, so the script replays headless to the same trace.
     std::optional<std::string> recordFile;
+    // The autoplay bot plays the finger beside the mouse (host/AutoplayBot.h).
+    bool autoplay = false;
     // Prints the trace of `tavrilo run --headless --trace-events` to the output.
     bool traceEvents = false;
 };

@@ -32,6 +32,12 @@ void TracePrinter::PrintVibration(const Platform::RecordingVibration::Request& r
     }
 }
 
+void TracePrinter::PrintAutoplayStep(std::string_view stepId) {
+    if (printing_) {
+        out_ << runtime_.FrameNumber() << " autoplay:" << stepId << '\n';
+    }
+}
+
 void TracePrinter::PrintAnalytics(std::string_view eventName) {
     if (printing_) {
         out_ << runtime_.FrameNumber() << " analytics:" << eventName << '\n';

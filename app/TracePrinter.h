@@ -1,7 +1,8 @@
 // The trace of `--trace-events`: "<frame> <field name>" for every raised bus field, "<frame>
 // vibrate=<durations>" for every request that reached the recording vibrator ("vibrate=40ms",
-// "vibrate=0/60/50/60ms" for a pattern), and "<frame> analytics:<event name>" for every event the analytics
-// sink writes. Headless runs and the window print the same lines for the same play.
+// "vibrate=0/60/50/60ms" for a pattern), "<frame> analytics:<event name>" for every event the analytics
+// sink writes, and "<frame> autoplay:<step id>" for each step the autoplay bot begins. Headless runs and the
+// window print the same lines for the same play.
 #pragma once
 
 #include <ostream>
@@ -31,6 +32,8 @@ public:
     void Install(Host::GameHost& host);
     // Stops printing; the game's buses may outlive the printer.
     void Stop();
+    // "<frame> autoplay:<step id>" as the autoplay bot begins a step of its route.
+    void PrintAutoplayStep(std::string_view stepId);
 
 private:
     void Print(std::string_view fieldName);

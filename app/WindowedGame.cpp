@@ -37,9 +37,15 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     }
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
-    host.runtime().SetHooks({[&host, &window, &script, &vibration] {
+    if (options.autoplay) {
+        game->bot_ = std::make_unique<Host::AutoplayBot>(Host::HubRoute(), host.scenes(), host.pointer());
+    }
+    host.runtime().SetHooks({[&host, &window, &script, &vibration, bot = game->bot_.get()] {
         window.PollEvents(host.pointer(), &host.ui());
         script.Deliver(host.services().time->FrameClock());
+        if (bot != nullptr) {
+            bot->Deliver();
+        }
         vibration.Pump();
     }});
     host.StartGame();

@@ -1,9 +1,9 @@
 // The game in a desktop window: the SDL window, the game host on the window's screen (its interface, pad
 // and pointer in screen units scaled to the reference screen), the GLES renderer, the sound device (a
-// visible window only), the mouse with an optional input script beside it feeding the pointer, and the
-// rumble of a haptic device when there is one (none: the game does not vibrate). Closing the window is the
-// app going to the background: the loss of focus reaches the game (which saves) in one last frame before
-// the run ends. The pointer input may be recorded as an input script. Windowed builds only.
+// visible window only), the mouse with an optional input script or the autoplay bot beside it feeding the
+// pointer, and the rumble of a haptic device when there is one (none: the game does not vibrate). Closing the
+// window is the app going to the background: the loss of focus reaches the game (which saves) in one last
+// frame before the run ends. The pointer input may be recorded as an input script. Windowed builds only.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/AutoplayBot.h"
 #include "host/GameHost.h"
 #include "host/InputRecorder.h"
 #include "host/InputScript.h"
@@ -41,6 +42,8 @@ public:
         std::optional<int> quality;
         // Records the pointer input of the session (Recorded()).
         bool record = false;
+        // The autoplay bot plays the finger beside the mouse.
+        bool autoplay = false;
     };
 
     struct OpenResult {
@@ -72,6 +75,8 @@ public:
 
     Host::GameHost& host() { return *host_; }
     // The pointer input so far, when the options asked for a recording; else null.
+    // The autoplay bot, when the options asked for it; else null.
+    Host::AutoplayBot* Bot() { return bot_.get(); }
     const Host::InputScript* Recorded() const { return recorder_ ? &recorder_->Script() : nullptr; }
     Platform::SdlWindow& window() { return *window_; }
 
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<Platform::GlesRenderer> renderer_;
     std::unique_ptr<Host::ScriptedPointer> script_;
     std::unique_ptr<Host::InputRecorder> recorder_;
+    std::unique_ptr<Host::AutoplayBot> bot_;
 };
 
 } // namespace Tavrilo::App

@@ -20,10 +20,10 @@ TEST(CommandLine, EveryCommandAndTheProgramHaveHelpThatListsTheirFlags) {
         {{"--help"}, {"Usage: tavrilo", "play", "run", "inspect", "check-content"}},
         {{"play", "--help"},
          {"Usage: tavrilo play", "--screenshot", "--frames", "--input", "--data-dir", "--seed", "--record",
-          "--trace-events"}},
+          "--trace-events", "--autoplay"}},
         {{"run", "-h"},
          {"Usage: tavrilo run", "--headless", "--frames", "--seconds", "--frame-time", "--content-dir",
-          "--trace-events", "--summary-json", "--seed", "--screenshot"}},
+          "--trace-events", "--summary-json", "--seed", "--screenshot", "--autoplay"}},
         {{"inspect", "--help"}, {"Usage: tavrilo inspect", "registry,groups,roster,events"}},
         {{"check-content", "--help"}, {"Usage: tavrilo check-content", "DIR", "--content-dir"}},
     };
@@ -59,6 +59,8 @@ TEST(CommandLine, RefusedWordsNameTheFlagAndTheCommand) {
         {{"play", "--data-dir", ""}, "tavrilo play: --data-dir: needs a folder, not an empty word"},
         {{"play", "--record", ""}, "tavrilo play: --record: needs a file, not an empty word"},
         {{"run", "--headless", "--record", "r.json"}, "tavrilo run: unknown argument --record"},
+        {{"run", "--headless", "--autoplay", "--input", "walk.json"},
+         "tavrilo run: --input excludes --autoplay"},
         {{"run", "--screenshot", ""}, "tavrilo run: --screenshot: needs a file, not an empty word"},
         {{"check-content", ""}, "tavrilo check-content: dir: needs a folder, not an empty word"},
     };
@@ -98,6 +100,8 @@ TEST(CommandLine, NoCommandPlaysAndRunWithoutHeadlessPlaysWithPlaysFlags) {
     ASSERT_EQ(recorded.error, "");
     EXPECT_EQ(recorded.play.recordFile, "session.json");
     EXPECT_TRUE(recorded.play.traceEvents);
+    EXPECT_TRUE(ParseCommandLine({"play", "--autoplay"}).play.autoplay);
+    EXPECT_TRUE(ParseCommandLine({"run", "--headless", "--autoplay"}).run.autoplay);
 }
 
 TEST(CommandLine, ValuesThatLookLikeCommandsOrNegativeNumbersStayValues) {

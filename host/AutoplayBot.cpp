@@ -1,0 +1,139 @@
+#include "host/AutoplayBot.h"
+
+#include <cmath>
+
+#include "platform/render/Screen.h"
+
+namespace Tavrilo::Host {
+
+namespace {
+
+// Where the finger goes down, in screen units: the middle of the reference screen, clear of the buttons.
+constexpr Platform::Vec2 PAD_CENTRE{Platform::Screen::REFERENCE_WIDTH * 0.5f,
+                                    Platform::Screen::REFERENCE_HEIGHT * 0.5f};
+// How far the finger drags from the pad's centre to walk, in screen units (the pad's full reach).
+constexpr float DRAG = 200.0f;
+// Metres from the target's centre at which the hero stops and holds for the rope to swing.
+constexpr float SWING_REACH = 2.8f;
+// Metres around the hero within which pickups are gone after before the next target.
+constexpr float PICKUP_SIGHT = 8.0f;
+// Frames between the resting finger's one-unit wiggles.
+constexpr long WIGGLE_FRAMES = 6;
+
+} // namespace
+
+void AutoplayBot::Deliver() {
+    sight_.Look(scenes_);
+    if (step_ >= route_.size() || !sight_.Player()) {
+        Release();
+        return;
+    }
+    if (!begun_) {
+        Begin(step_);
+    }
+    const RouteStep& step = route_[step_];
+    switch (step.kind) {
+    case RouteStep::Kind::WalkTo:
+        WalkTo(step);
+        break;
+    case RouteStep::Kind::FellAndGather:
+        FellAndGather(step);
+        break;
+    }
+}
+
+void AutoplayBot::Begin(std::size_t step) {
+    step_ = step;
+    begun_ = step_ < route_.size();
+    felled_ = 0;
+    if (begun_ && onStep) {
+        onStep(route_[step_].id);
+    }
+}
+
+void AutoplayBot::WalkTo(const RouteStep& step) {
+    const Platform::Vec3 place = HubWorldPoint(step.place);
+    if (AutoplaySight::GroundDistance(*sight_.Player(), place) <= step.radius) {
+        Release();
+        Begin(step_ + 1);
+        return;
+    }
+    Steer(place);
+}
+
+void AutoplayBot::FellAndGather(const RouteStep& step) {
+    felled_ += sight_.FelledSinceLastLook(step.resObj);
+    const Platform::Vec3 player = *sight_.Player();
+    const std::optional<Platform::Vec3> pickup = sight_.NearestPickup(player, PICKUP_SIGHT);
+    if (!step.IsEndless() && !pickup && felled_ >= step.fell && sight_.Carried(step.item) >= step.carry) {
+        Release();
+        Begin(step_ + 1);
+        return;
+    }
+    if (pickup) {
+        Steer(*pickup);
+        return;
+    }
+    const Platform::Vec3 place = HubWorldPoint(step.place);
+    const std::optional<Platform::Vec3> target =
+        sight_.NearestStanding(step.resObj, player, place, step.radius);
+    if (!target) {
+        // Everything is felled: wait at the place for it to grow back.
+        if (AutoplaySight::GroundDistance(player, place) > SWING_REACH) {
+            Steer(place);
+        } else {
+            Release();
+        }
+        return;
+    }
+    if (AutoplaySight::GroundDistance(player, *target) > SWING_REACH) {
+        Steer(*target);
+    } else {
+        Hold();
+    }
+}
+
+void AutoplayBot::Steer(Platform::Vec3 target) {
+    const Platform::Vec3 player = *sight_.Player();
+    Platform::Vec3 ahead = target - player;
+    ahead.y = 0.0f;
+    const float length = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
+    const std::optional<Platform::Vec2> from = sight_.OnScreen(player);
+    const std::optional<Platform::Vec2> to = sight_.OnScreen(player + ahead / std::max(length, 1e-3f));
+    if (!from || !to || length < 1e-3f) {
+        Hold();
+        return;
+    }
+    const Platform::Vec2 screen = *to - *from;
+    const float screenLength = std::sqrt(screen.x * screen.x + screen.y * screen.y);
+    PressIfUp();
+    heldFrames_ = 0;
+    finger_ = PAD_CENTRE + screen * (DRAG / std::max(screenLength, 1e-3f));
+    pointer_.Move(Platform::PointerDevice::MOUSE_ID, finger_);
+}
+
+void AutoplayBot::Hold() {
+    PressIfUp();
+    ++heldFrames_;
+    const bool up = (heldFrames_ / WIGGLE_FRAMES) % 2 == 1;
+    finger_ = PAD_CENTRE + Platform::Vec2{0.0f, up ? 1.0f : 0.0f};
+    pointer_.Move(Platform::PointerDevice::MOUSE_ID, finger_);
+}
+
+void AutoplayBot::Release() {
+    if (pressed_) {
+        pointer_.Release(Platform::PointerDevice::MOUSE_ID, finger_);
+        pressed_ = false;
+    }
+}
+
+void AutoplayBot::PressIfUp() {
+    if (!pressed_) {
+        finger_ = PAD_CENTRE;
+        pointer_.Press(Platform::PointerDevice::MOUSE_ID, finger_);
+        pressed_ = true;
+        heldFrames_ = 0;
+    }
+}
+
+} // namespace Tavrilo::Host

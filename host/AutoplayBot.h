@@ -1,0 +1,66 @@
+// The autoplay bot: plays the game through the pointer as a finger does (press, drag, hold, release),
+// steering only from what the game shows (AutoplaySight: the hero, the objects standing round it, the
+// pickups, the counters), and follows a route of steps (AutoplayRoute.h). Driven once a frame from the
+// frame loop's input step, like a scripted pointer; it never raises a bus field nor writes game state, so
+// with the same seed two runs play the same.
+//
+// Steering: the finger presses at the pad's centre and drags toward where the target shows on the screen,
+// seen from where the hero shows; beside the target it holds still (a one-unit wiggle every few frames, as
+// a resting finger does) so that the rope swings; between steps, or with nothing to do, it lets go.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "host/AutoplayRoute.h"
+#include "host/AutoplaySight.h"
+#include "platform/input/PointerDevice.h"
+#include "platform/math/Vec2.h"
+
+namespace Platform {
+class SceneManager;
+}
+
+namespace Tavrilo::Host {
+
+class AutoplayBot {
+public:
+    // The scenes and the pointer must outlive the bot.
+    AutoplayBot(std::span<const RouteStep> route, const Platform::SceneManager& scenes,
+                Platform::PointerDevice& pointer)
+        : route_(route), scenes_(scenes), pointer_(pointer) {}
+
+    // Looks at the game and moves the finger for this frame.
+    void Deliver();
+
+    // The step being played; the route's length once every step is done.
+    std::size_t StepIndex() const { return step_; }
+    // Told of each step as it begins, with the step's id.
+    std::function<void(std::string_view stepId)> onStep;
+
+private:
+    void Begin(std::size_t step);
+    void WalkTo(const RouteStep& step);
+    void FellAndGather(const RouteStep& step);
+    // Drags toward a world point from where the hero stands.
+    void Steer(Platform::Vec3 target);
+    void Hold();
+    void Release();
+    // Presses at the pad's centre when the finger is up.
+    void PressIfUp();
+
+    std::span<const RouteStep> route_;
+    const Platform::SceneManager& scenes_;
+    Platform::PointerDevice& pointer_;
+    AutoplaySight sight_;
+    std::size_t step_ = 0;
+    bool begun_ = false;
+    bool pressed_ = false;
+    Platform::Vec2 finger_;
+    long heldFrames_ = 0;
+    int felled_ = 0;
+};
+
+} // namespace Tavrilo::Host

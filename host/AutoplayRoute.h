@@ -1,0 +1,43 @@
+// The bot's route through the hub: a table of steps, each a place to go and what to do there, played in
+// order by the autoplay bot (host/AutoplayBot.h). Places are map-local metres of the hub's layout; a step
+// with nothing left to count (fell 0) never ends, so the last one keeps the bot playing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/math/Vec3.h"
+
+namespace Tavrilo::Host {
+
+struct RouteStep {
+    enum class Kind {
+        // Walk until the player stands within radius of place.
+        WalkTo,
+        // Around place: swing at the nearest standing object of the kind resObj until `fell` of them have
+        // fallen, picking up every drop in sight, until the counter of `item` shows at least `carry`.
+        FellAndGather,
+    };
+    // Names the step in the trace ("<frame> autoplay:<id>").
+    std::string_view id{};
+    Kind kind = Kind::WalkTo;
+    // Map-local metres (x right, z up the screen).
+    Platform::Vec3 place{};
+    float radius = 0.0f;
+    std::string_view resObj{};
+    std::int32_t fell = 0;
+    std::string_view item{};
+    std::int32_t carry = 0;
+
+    // Whether the step ends at all.
+    bool IsEndless() const { return kind == Kind::FellAndGather && fell == 0 && carry == 0; }
+};
+
+// The hub route as far as the hub's content goes: the grove, its oaks and their wood, then more of it.
+std::span<const RouteStep> HubRoute();
+
+// The world point of a map-local point of the hub (its roots turn the map by -45 degrees about y).
+Platform::Vec3 HubWorldPoint(Platform::Vec3 mapLocal);
+
+} // namespace Tavrilo::Host

@@ -1,0 +1,132 @@
+#include "host/AutoplaySight.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "framework/ecs/EntityComponent.h"
+#include "game/combat/HealthComponent.h"
+#include "game/economy/ResCountPanelComponent.h"
+#include "game/economy/ResDropComponent.h"
+#include "game/economy/ResItem.h"
+#include "game/economy/ResObjComponent.h"
+#include "game/player/PlayerComponent.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/TextLabel.h"
+
+namespace Tavrilo::Host {
+
+namespace {
+
+// The whole text as a count; 0 for anything else.
+int CountIn(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// The nearest of points within radius of from, or none; the first of equals wins, so looks repeat.
+std::optional<Platform::Vec3> Nearest(const std::vector<Platform::Vec3>& points, Platform::Vec3 from,
+                                      float radius) {
+    std::optional<Platform::Vec3> best;
+    float bestDistance = radius;
+    for (const Platform::Vec3 at : points) {
+        if (const float d = AutoplaySight::GroundDistance(from, at);
+            d <= bestDistance && (!best || d < bestDistance)) {
+            best = at;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+float AutoplaySight::GroundDistance(Platform::Vec3 a, Platform::Vec3 b) {
+    const Platform::Vec3 d = b - a;
+    return std::sqrt(d.x * d.x + d.z * d.z);
+}
+
+void AutoplaySight::Look(const Platform::SceneManager& scenes) {
+    camera_ = Platform::Camera::Main(scenes);
+    standingBefore_ = std::move(standing_);
+    standing_.clear();
+    felledNow_.clear();
+    pickups_.clear();
+    counters_.clear();
+    player_.reset();
+    for (const Kelbrin::EntityComponent* holder : scenes.FindObjectsOfType<Kelbrin::EntityComponent>()) {
+        const Platform::SceneObject& object = holder->GetSceneObject();
+        if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
+            player_ = object.Position();
+        }
+        ResObjComponent* resObj = nullptr;
+        HealthComponent* health = nullptr;
+        if (holder->TryGetComponentRaw(resObj) && holder->TryGetComponentRaw(health) &&
+            resObj->id.Get() != nullptr) {
+            if (health->isDead) {
+                felledNow_.push_back({holder, resObj->id->ID()});
+            } else {
+                standing_.push_back({holder, resObj->id->ID(), object.Position()});
+            }
+        }
+        if (ResDropComponent* drop = nullptr;
+            holder->TryGetComponentRaw(drop) && drop->canBeCollected && !drop->isCollected) {
+            pickups_.push_back(object.Position());
+        }
+        if (ResCountPanelComponent* counter = nullptr;
+            holder->TryGetComponentRaw(counter) && counter->item != nullptr) {
+            const Platform::TextLabel* text = counter->countText.Get();
+            counters_.push_back({counter->item->ID(), text != nullptr ? CountIn(text->text) : 0});
+        }
+    }
+}
+
+std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view kind, Platform::Vec3 from,
+                                                             Platform::Vec3 centre, float radius) const {
+    std::vector<Platform::Vec3> candidates;
+    for (const Standing& s : standing_) {
+        if (s.kind == kind && GroundDistance(centre, s.position) <= radius) {
+            candidates.push_back(s.position);
+        }
+    }
+    return Nearest(candidates, from, std::numeric_limits<float>::max());
+}
+
+int AutoplaySight::FelledSinceLastLook(std::string_view kind) const {
+    int felled = 0;
+    for (const Felled& f : felledNow_) {
+        const bool stoodBefore = std::any_of(standingBefore_.begin(), standingBefore_.end(),
+                                             [&f](const Standing& s) { return s.identity == f.identity; });
+        felled += f.kind == kind && stoodBefore ? 1 : 0;
+    }
+    return felled;
+}
+
+std::optional<Platform::Vec3> AutoplaySight::NearestPickup(Platform::Vec3 from, float radius) const {
+    return Nearest(pickups_, from, radius);
+}
+
+int AutoplaySight::Carried(std::string_view itemId) const {
+    for (const Counter& counter : counters_) {
+        if (counter.item == itemId) {
+            return counter.shown;
+        }
+    }
+    return 0;
+}
+
+std::optional<Platform::Vec2> AutoplaySight::OnScreen(Platform::Vec3 world) const {
+    if (camera_ == nullptr) {
+        return std::nullopt;
+    }
+    const Platform::Vec3 screen = camera_->WorldToScreenPoint(world);
+    if (screen.z <= 0.0f) {
+        return std::nullopt;
+    }
+    return Platform::Vec2{screen.x, screen.y};
+}
+
+} // namespace Tavrilo::Host
