@@ -57,7 +57,9 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     pickups_.clear();
     counters_.clear();
     player_.reset();
-    for (const Kelbrin::EntityComponent* holder : scenes.FindObjectsOfType<Kelbrin::EntityComponent>()) {
+    // Entity holders in the order they were switched on.
+    auto look = [this](const Kelbrin::EntityComponent& entity) {
+        const Kelbrin::EntityComponent* holder = &entity;
         const Platform::SceneObject& object = holder->GetSceneObject();
         if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
             player_ = object.Position();
@@ -81,7 +83,8 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
             const Platform::TextLabel* text = counter->countText.Get();
             counters_.push_back({counter->item->ID(), text != nullptr ? CountIn(text->text) : 0});
         }
-    }
+    };
+    scenes.ForEachEnabled<Kelbrin::EntityComponent>(look);
 }
 
 std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view kind, Platform::Vec3 from,
