@@ -76,7 +76,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     std::optional<Host::AutoplayBot> bot;
     if (options.autoplay) {
-        bot.emplace(Host::HubRoute(), host.scenes(), host.pointer());
+        bot.emplace(Host::HubRoute(), host.services());
         if (options.traceEvents) {
             bot->onStep = [&trace](std::string_view stepId) { trace.PrintAutoplayStep(stepId); };
         }

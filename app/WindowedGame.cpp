@@ -38,7 +38,7 @@ WindowedGame::OpenResult WindowedGame::Open(Options options) {
     game->script_ = std::make_unique<Host::ScriptedPointer>(std::move(options.script), host.pointer());
     Host::ScriptedPointer& script = *game->script_;
     if (options.autoplay) {
-        game->bot_ = std::make_unique<Host::AutoplayBot>(Host::HubRoute(), host.scenes(), host.pointer());
+        game->bot_ = std::make_unique<Host::AutoplayBot>(Host::HubRoute(), host.services());
     }
     host.runtime().SetHooks({[&host, &window, &script, &vibration, bot = game->bot_.get()] {
         window.PollEvents(host.pointer(), &host.ui());

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "platform/Services.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiLayoutPass.h"
 
 namespace Tavrilo::Host {
 
@@ -19,11 +23,24 @@ constexpr float SWING_REACH = 2.8f;
 constexpr float PICKUP_SIGHT = 8.0f;
 // Frames between the resting finger's one-unit wiggles.
 constexpr long WIGGLE_FRAMES = 6;
+// Frames a tap step waits after its press for what the button opens or closes (a panel's animation).
+constexpr long TAP_SETTLE_FRAMES = 45;
+
+// The middle of the shown, pressable interface element of that name, or none.
+std::optional<Platform::Vec2> ButtonCentre(const Platform::Services& services, std::string_view name) {
+    for (const Platform::UiElement& element : Platform::UiLayoutPass::Run(
+             *services.scenes, services.screen->Size(), Platform::Camera::Main(*services.scenes))) {
+        if (element.object->name == name && element.interactable && element.alpha > 0.0f) {
+            return element.bounds.Center();
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 void AutoplayBot::Deliver() {
-    sight_.Look(scenes_);
+    sight_.Look(*services_.scenes);
     if (step_ >= route_.size() || !sight_.Player()) {
         Release();
         return;
@@ -39,6 +56,9 @@ void AutoplayBot::Deliver() {
     case RouteStep::Kind::FellAndGather:
         FellAndGather(step);
         break;
+    case RouteStep::Kind::Tap:
+        Tap(step);
+        break;
     }
 }
 
@@ -46,6 +66,7 @@ void AutoplayBot::Begin(std::size_t step) {
     step_ = step;
     begun_ = step_ < route_.size();
     felled_ = 0;
+    tapFrames_.reset();
     if (begun_ && onStep) {
         onStep(route_[step_].id);
     }
@@ -93,6 +114,29 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
     }
 }
 
+void AutoplayBot::Tap(const RouteStep& step) {
+    if (tapFrames_) {
+        ++*tapFrames_;
+        if (*tapFrames_ == 1) {
+            Release();
+        } else if (*tapFrames_ >= TAP_SETTLE_FRAMES) {
+            Begin(step_ + 1);
+        }
+        return;
+    }
+    if (pressed_) {
+        // The pad's finger lifts a frame before the tap comes down.
+        Release();
+        return;
+    }
+    if (const std::optional<Platform::Vec2> centre = ButtonCentre(services_, step.button)) {
+        finger_ = *centre;
+        services_.pointer->Press(Platform::PointerDevice::MOUSE_ID, finger_);
+        pressed_ = true;
+        tapFrames_ = 0;
+    }
+}
+
 void AutoplayBot::Steer(Platform::Vec3 target) {
     const Platform::Vec3 player = *sight_.Player();
     Platform::Vec3 ahead = target - player;
@@ -109,7 +153,7 @@ void AutoplayBot::Steer(Platform::Vec3 target) {
     PressIfUp();
     heldFrames_ = 0;
     finger_ = PAD_CENTRE + screen * (DRAG / std::max(screenLength, 1e-3f));
-    pointer_.Move(Platform::PointerDevice::MOUSE_ID, finger_);
+    services_.pointer->Move(Platform::PointerDevice::MOUSE_ID, finger_);
 }
 
 void AutoplayBot::Hold() {
@@ -117,12 +161,12 @@ void AutoplayBot::Hold() {
     ++heldFrames_;
     const bool up = (heldFrames_ / WIGGLE_FRAMES) % 2 == 1;
     finger_ = PAD_CENTRE + Platform::Vec2{0.0f, up ? 1.0f : 0.0f};
-    pointer_.Move(Platform::PointerDevice::MOUSE_ID, finger_);
+    services_.pointer->Move(Platform::PointerDevice::MOUSE_ID, finger_);
 }
 
 void AutoplayBot::Release() {
     if (pressed_) {
-        pointer_.Release(Platform::PointerDevice::MOUSE_ID, finger_);
+        services_.pointer->Release(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = false;
     }
 }
@@ -130,7 +174,7 @@ void AutoplayBot::Release() {
 void AutoplayBot::PressIfUp() {
     if (!pressed_) {
         finger_ = PAD_CENTRE;
-        pointer_.Press(Platform::PointerDevice::MOUSE_ID, finger_);
+        services_.pointer->Press(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = true;
         heldFrames_ = 0;
     }

@@ -6,11 +6,13 @@
 //
 // Steering: the finger presses at the pad's centre and drags toward where the target shows on the screen,
 // seen from where the hero shows; beside the target it holds still (a one-unit wiggle every few frames, as
-// a resting finger does) so that the rope swings; between steps, or with nothing to do, it lets go.
+// a resting finger does) so that the rope swings; between steps, or with nothing to do, it lets go. A tap
+// presses on an interface element's middle and lets go in the next frame.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,17 +22,16 @@
 #include "platform/math/Vec2.h"
 
 namespace Platform {
-class SceneManager;
+struct Services;
 }
 
 namespace Tavrilo::Host {
 
 class AutoplayBot {
 public:
-    // The scenes and the pointer must outlive the bot.
-    AutoplayBot(std::span<const RouteStep> route, const Platform::SceneManager& scenes,
-                Platform::PointerDevice& pointer)
-        : route_(route), scenes_(scenes), pointer_(pointer) {}
+    // Plays on the services' scenes, pointer and screen, which must outlive the bot.
+    AutoplayBot(std::span<const RouteStep> route, const Platform::Services& services)
+        : route_(route), services_(services) {}
 
     // Looks at the game and moves the finger for this frame.
     void Deliver();
@@ -44,6 +45,7 @@ private:
     void Begin(std::size_t step);
     void WalkTo(const RouteStep& step);
     void FellAndGather(const RouteStep& step);
+    void Tap(const RouteStep& step);
     // Drags toward a world point from where the hero stands.
     void Steer(Platform::Vec3 target);
     void Hold();
@@ -52,8 +54,7 @@ private:
     void PressIfUp();
 
     std::span<const RouteStep> route_;
-    const Platform::SceneManager& scenes_;
-    Platform::PointerDevice& pointer_;
+    const Platform::Services& services_;
     AutoplaySight sight_;
     std::size_t step_ = 0;
     bool begun_ = false;
@@ -61,6 +62,8 @@ private:
     Platform::Vec2 finger_;
     long heldFrames_ = 0;
     int felled_ = 0;
+    // Frames since a tap's press, while a tap step runs; none before the press.
+    std::optional<long> tapFrames_;
 };
 
 } // namespace Tavrilo::Host

@@ -17,8 +17,8 @@ constexpr float HUB_TURN = -45.0f;
 constexpr Platform::Vec3 GROVE{-19.0f, 0.0f, 2.0f};
 
 // The two opening quests' work: three oaks felled and ten wood gathered, with room to spare for the
-// workshop's price of twenty.
-constexpr std::array<RouteStep, 3> HUB_ROUTE = {
+// workshop's price of twenty; a look into the bag; then the grove again as its oaks grow back.
+constexpr std::array<RouteStep, 5> HUB_ROUTE = {
     RouteStep{.id = "grove", .kind = Kind::WalkTo, .place = GROVE, .radius = 4.0f},
     RouteStep{.id = "fell_oaks",
               .kind = Kind::FellAndGather,
@@ -28,6 +28,8 @@ constexpr std::array<RouteStep, 3> HUB_ROUTE = {
               .fell = 5,
               .item = "item.wood",
               .carry = 30},
+    RouteStep{.id = "open_bag", .kind = Kind::Tap, .button = "bag_button"},
+    RouteStep{.id = "close_bag", .kind = Kind::Tap, .button = "close"},
     RouteStep{.id = "farm_grove",
               .kind = Kind::FellAndGather,
               .place = GROVE,

@@ -18,6 +18,9 @@ struct RouteStep {
         // Around place: swing at the nearest standing object of the kind resObj until `fell` of them have
         // fallen, picking up every drop in sight, until the counter of `item` shows at least `carry`.
         FellAndGather,
+        // Let go of the pad and tap the interface element named `button` once it shows, then wait for what
+        // it opens or closes to settle.
+        Tap,
     };
     // Names the step in the trace ("<frame> autoplay:<id>").
     std::string_view id{};
@@ -29,12 +32,14 @@ struct RouteStep {
     std::int32_t fell = 0;
     std::string_view item{};
     std::int32_t carry = 0;
+    std::string_view button{};
 
     // Whether the step ends at all.
     bool IsEndless() const { return kind == Kind::FellAndGather && fell == 0 && carry == 0; }
 };
 
-// The hub route as far as the hub's content goes: the grove, its oaks and their wood, then more of it.
+// The hub route as far as the hub's content goes: the grove, its oaks and their wood, the bag opened and
+// closed, then the grove again.
 std::span<const RouteStep> HubRoute();
 
 // The world point of a map-local point of the hub (its roots turn the map by -45 degrees about y).

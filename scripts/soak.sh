@@ -26,7 +26,8 @@ tavrilo=build/asan/app/tavrilo
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavrilo-soak.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0"
+# A smaller quarantine than the default 256 MiB, so that freed blocks waiting in it do not read as growth.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:quarantine_size_mb=32"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 # Prints "<section>/<name> <count>" for every entry of the summary's top-level "groups" and "pools".

@@ -1,6 +1,6 @@
 // The autoplay bot on the hub from a fresh data folder: it walks to the grove, fells oaks and gathers
-// their wood through the pointer alone, repeats itself with the same seed, and what it does is nothing but
-// pointer input (its play recorded as an input script replays to the same raises).
+// their wood, opens and closes the bag through the pointer alone, repeats itself with the same seed, and what
+// it does is nothing but pointer input (its play recorded as an input script replays to the same raises).
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "game/economy/BagUIComponent.h"
 #include "host/AutoplayBot.h"
 #include "host/InputRecorder.h"
 #include "tests/kit/TestHost.h"
@@ -58,12 +59,14 @@ TEST(AutoplayBot, FellsTheGroveAndGathersItsWoodTheSameWayForTheSameSeed) {
     // The steps begin in route order, the first as soon as the hero is there to steer.
     const std::size_t grove = trace.find(" autoplay:grove\n");
     const std::size_t fell = trace.find(" autoplay:fell_oaks\n");
+    const std::size_t bag = trace.find(" autoplay:open_bag\n");
     const std::size_t farm = trace.find(" autoplay:farm_grove\n");
     ASSERT_NE(grove, std::string::npos) << trace.substr(0, 2000);
     ASSERT_NE(fell, std::string::npos);
     ASSERT_NE(farm, std::string::npos) << "five oaks felled and thirty wood carried within the run";
     EXPECT_LT(grove, fell);
-    EXPECT_LT(fell, farm);
+    EXPECT_LT(fell, bag);
+    EXPECT_LT(bag, farm);
     // It played as a finger does: the pad, the swing, the pickups.
     EXPECT_GT(Lines(trace, "OnVirtualPadShowed"), 0);
     EXPECT_GT(Lines(trace, "OnStartSwinging"), 0);
@@ -79,15 +82,25 @@ TEST(AutoplayBot, FellsTheGroveAndGathersItsWoodTheSameWayForTheSameSeed) {
 }
 
 TEST(AutoplayBot, ItsPlayIsPointerInputAloneAndReplaysAsAScript) {
-    constexpr int FRAMES = 1800;
+    constexpr int FRAMES = 2700;
     TavriloTest::TestHost played;
     ASSERT_TRUE(played.IsOpen());
-    Tavrilo::Host::AutoplayBot bot(Tavrilo::Host::HubRoute(), played->scenes(), played->pointer());
+    Tavrilo::Host::AutoplayBot bot(Tavrilo::Host::HubRoute(), played->services());
     const Tavrilo::Host::InputRecorder recorder(played->pointer(), *played->services().time);
     played->runtime().SetHooks({[&bot] { bot.Deliver(); }});
     played->StartGame();
-    played.Frames(FRAMES);
-    ASSERT_GT(bot.StepIndex(), 0u) << "the bot reached the grove";
+    // The bag's panel takes presses only while it shows.
+    int bagShownFrames = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        played.Frame();
+        const auto* bag = played.ComponentNamed<Tavrilo::BagUIComponent>("bag");
+        ASSERT_NE(bag, nullptr);
+        bagShownFrames += bag->panelCanvasGroup->interactable ? 1 : 0;
+    }
+    EXPECT_EQ(bot.StepIndex(), Tavrilo::Host::HubRoute().size() - 1) << "on the route's endless last step";
+    EXPECT_GT(bagShownFrames, 0) << "the tap on the bag button opened it";
+    EXPECT_FALSE(played.ComponentNamed<Tavrilo::BagUIComponent>("bag")->panelCanvasGroup->interactable)
+        << "the tap on its close button closed it";
 
     TempDir dir;
     const std::filesystem::path script = dir.Path() / "bot.json";
