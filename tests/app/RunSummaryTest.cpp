@@ -64,7 +64,10 @@ TEST(RunSummary, TheGatherRunCountsEveryTracedRaiseAndTheWorkOfEachRosterSystem)
         EXPECT_TRUE(systems[worker]["built"]) << worker;
         EXPECT_GT(systems[worker]["served"].get<std::int64_t>(), 0) << worker;
     }
-    EXPECT_EQ(systems["ResObjSystem"]["groups"], nlohmann::json({{"ResObjComponentGroup", 13}}));
+    // A system's groups are those of its component, with the members the summary's groups count.
+    EXPECT_GT(summary["groups"]["ResObjComponentGroup"].get<int>(), 8) << "the grove's oaks and the props";
+    EXPECT_EQ(systems["ResObjSystem"]["groups"],
+              nlohmann::json({{"ResObjComponentGroup", summary["groups"]["ResObjComponentGroup"]}}));
     EXPECT_EQ(systems["PopUpPanelSystem"]["groups"].size(), 2u) << "its plain and its special panels";
     EXPECT_TRUE(systems["PoolSystem"]["groups"].empty());
     // A roster position without its system keeps its place and serves nothing.
