@@ -20,6 +20,7 @@
 #include "game/economy/ResCountUISystem.h"
 #include "game/economy/ResDropSystem.h"
 #include "game/economy/ResObjSystem.h"
+#include "game/economy/ResTransactorSystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -99,7 +100,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResDropSystem", RosterRuns::Update, &Make<ResDropSystem>},                           // 33
     RosterEntry{"ResCollectorSystem", RosterRuns::None, &Make<ResCollectorSystem>},                   // 34
     RosterEntry{"ResObjSystem", RosterRuns::Update, &Make<ResObjSystem>},                             // 35
-    RosterEntry{"ResTransactorSystem", RosterRuns::Update, nullptr},                                  // 36
+    RosterEntry{"ResTransactorSystem", RosterRuns::Update, &Make<ResTransactorSystem>},               // 36
     RosterEntry{"ResConverterSystem", RosterRuns::Update, &Make<ResConverterSystem>},                 // 37
     RosterEntry{"SplitAnimationSystem", RosterRuns::Update, &Make<SplitAnimationSystem>},             // 38
     RosterEntry{"SelfExploderSystem", RosterRuns::Update, &Make<SelfExploderSystem>},                 // 39
