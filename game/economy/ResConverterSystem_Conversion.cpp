@@ -9,6 +9,16 @@
 
 namespace Tavrilo {
 
+namespace {
+
+// How close to zero, in seconds, a conversion clock counts as run down. The units of a queue buy exactly a
+// batch's running time, but the two clocks count it down in different steps and round differently: without
+// the margin the last unit may run out a hair before the batch, which then waits at 100 per cent for more
+// input.
+constexpr float CLOCK_MARGIN = 1e-4f;
+
+} // namespace
+
 void ResConverterSystem::AdvancePayment(ResConverterComponent& converter, float deltaTime) {
     ResCollectorComponent* collector = converter.currentCollector.Get();
     if (!converter.isTransacting || collector == nullptr) {
@@ -74,12 +84,12 @@ void ResConverterSystem::AdvanceConversion(ResConverterComponent& converter, flo
         return;
     }
     converter.decreaseCooldown -= deltaTime;
-    if (converter.decreaseCooldown < 0.0f) {
+    if (converter.decreaseCooldown < CLOCK_MARGIN) {
         converter.currentUnconvertedCount -= 1;
         converter.decreaseCooldown = converter.CurrentDecreaseDuration();
     }
     converter.convertCooldown -= deltaTime;
-    if (converter.convertCooldown < 0.0f) {
+    if (converter.convertCooldown < CLOCK_MARGIN) {
         converter.currentConvertedCount += converter.toCount;
         converter.convertCooldown = converter.baseConvertDuration;
         if (converter.spawnFakeResDropEveryCount > 0 &&

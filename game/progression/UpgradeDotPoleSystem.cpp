@@ -103,6 +103,45 @@ void UpgradeDotPoleSystem::DestroyChildren(Platform::LayoutRect* parent) const {
     }
 }
 
+void UpgradeDotPoleSystem::FillDescPanels(UpgradeDotPoleComponent& card,
+                                          const UpgradeDotPole_UIData& data) const {
+    Platform::LayoutRect* parent = card.descParent.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    DestroyChildren(parent);
+    for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
+        UpgradeDotPole_Desc_Panel* panel =
+            card.descPanelPrefab.Instantiate(*services->scenes, &parent->GetSceneObject());
+        if (Platform::TextLabel* text = panel != nullptr ? panel->DescText() : nullptr) {
+            text->SetText(desc.DescName + " " + desc.Value);
+        }
+    }
+}
+
+void UpgradeDotPoleSystem::FillCostPanels(UpgradeDotPoleComponent& card,
+                                          const UpgradeDotPole_UIData& data) const {
+    Platform::LayoutRect* parent = card.resCountParent.Get();
+    if (parent == nullptr) {
+        return;
+    }
+    DestroyChildren(parent);
+    for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
+        UpgradeDotPole_ResCount_Panel* panel =
+            card.resCountPanelPrefab.Instantiate(*services->scenes, &parent->GetSceneObject());
+        if (panel == nullptr) {
+            continue;
+        }
+        if (Platform::Image* icon = panel->IconImage()) {
+            icon->SetSprite(cost.Icon);
+        }
+        if (Platform::TextLabel* count = panel->CountText()) {
+            count->SetText(std::to_string(cost.Count));
+            count->SetColor(cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR);
+        }
+    }
+}
+
 void UpgradeDotPoleSystem::UpdateCard(UpgradeDotPoleComponent& card,
                                       const UpgradeDotPoleSpawnParameter& parameter) {
     const Upgrade* upgrade = parameter.GetUpgrade();
@@ -115,29 +154,8 @@ void UpgradeDotPoleSystem::UpdateCard(UpgradeDotPoleComponent& card,
     if (Platform::Image* icon = card.iconImage.Get()) {
         icon->SetSprite(data.Icon);
     }
-    DestroyChildren(card.descParent.Get());
-    for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
-        UpgradeDotPole_Desc_Panel* panel =
-            card.descPanelPrefab.Instantiate(*services->scenes, &card.descParent->GetSceneObject());
-        if (Platform::TextLabel* text = panel != nullptr ? panel->DescText() : nullptr) {
-            text->SetText(desc.DescName + " " + desc.Value);
-        }
-    }
-    DestroyChildren(card.resCountParent.Get());
-    for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
-        UpgradeDotPole_ResCount_Panel* panel =
-            card.resCountPanelPrefab.Instantiate(*services->scenes, &card.resCountParent->GetSceneObject());
-        if (panel == nullptr) {
-            continue;
-        }
-        if (Platform::Image* icon = panel->IconImage()) {
-            icon->SetSprite(cost.Icon);
-        }
-        if (Platform::TextLabel* count = panel->CountText()) {
-            count->SetText(std::to_string(cost.Count));
-            count->SetColor(cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR);
-        }
-    }
+    FillDescPanels(card, data);
+    FillCostPanels(card, data);
     if (Platform::TextLabel* level = card.levelText.Get()) {
         level->SetText(data.IsLevelMax ? LEVEL_MAX_TEXT : "LVL " + std::to_string(data.DisplayLevel()));
     }

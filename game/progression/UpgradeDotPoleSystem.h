@@ -8,9 +8,11 @@
 #pragma once
 
 #include "framework/ecs/Entity.h"
+#include "framework/event/GameEventTypes.h"
 #include "framework/systems/AGameSystem.h"
 #include "game/progression/UpgradeDotPoleComponent.h"
 #include "game/progression/UpgradeDotPoleSpawnParameter.h"
+#include "game/progression/UpgradeDotPole_UIData.h"
 
 namespace Tavrilo {
 
@@ -35,6 +37,9 @@ private:
     void OnDeinitializeUpgradeDotPole(UpgradeDotPoleComponent& card, const Kelbrin::Callback& onHidden);
 
     void UpdateCard(UpgradeDotPoleComponent& card, const UpgradeDotPoleSpawnParameter& parameter);
+    // The stat and cost panels, made anew under their parents.
+    void FillDescPanels(UpgradeDotPoleComponent& card, const UpgradeDotPole_UIData& data) const;
+    void FillCostPanels(UpgradeDotPoleComponent& card, const UpgradeDotPole_UIData& data) const;
     void Place(UpgradeDotPoleComponent& card) const;
     void DestroyChildren(Platform::LayoutRect* parent) const;
 };
