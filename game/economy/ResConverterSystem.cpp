@@ -148,6 +148,7 @@ void ResConverterSystem::OnPayZoneEnter(ResConverterComponent& converter, Platfo
     });
     converter.handlePlayerStopInput = player;
     converter.currentPlayer = player;
+    ShowLabel(converter);
 }
 
 void ResConverterSystem::OnPayZoneExit(ResConverterComponent& converter, Platform::Collider& other) {
@@ -171,6 +172,7 @@ void ResConverterSystem::OnLabelZoneEnter(ResConverterComponent& converter, Plat
     PlayerInputComponent* player = entity != nullptr ? entity->GetComponent<PlayerInputComponent>() : nullptr;
     if (converter.isActive && player != nullptr) {
         converter.currentPlayer = player;
+        ShowLabel(converter);
     }
 }
 
@@ -179,6 +181,7 @@ void ResConverterSystem::OnLabelZoneExit(ResConverterComponent& converter, Platf
     PlayerInputComponent* player = entity != nullptr ? entity->GetComponent<PlayerInputComponent>() : nullptr;
     if (player != nullptr && converter.currentPlayer.Get() == player) {
         converter.currentPlayer = nullptr;
+        HideLabel(converter);
     }
 }
 
@@ -189,6 +192,7 @@ void ResConverterSystem::OnUpdate(float deltaTime) {
         AdvanceModels(converter, deltaTime);
         AdvanceConversion(converter, deltaTime);
         HandOver(converter);
+        RefreshLabel(converter);
     });
 }
 

@@ -5,7 +5,8 @@
 // Serves: OnSpawnedEntity, OnActivateResConverter
 // Raises: OnDecreaseCollectorItem, OnIncreaseCollectorItem, OnDropRes (query),
 // OnSetTrueResDropCanBeCollected,
-//         OnCollectResDrop, OnSpawnEntityFromPool, OnSpawnedEntity, OnRemovedEntity
+//         OnCollectResDrop, OnSpawnStaticDotPoleCustom (query), OnRemoveStaticDotPole, OnSpawnEntityFromPool,
+//         OnSpawnedEntity, OnRemovedEntity
 #pragma once
 
 #include <vector>
@@ -50,6 +51,11 @@ private:
     static void AdvanceModels(ResConverterComponent& converter, float deltaTime);
     void AdvanceConversion(ResConverterComponent& converter, float deltaTime);
     void HandOver(ResConverterComponent& converter);
+
+    // The floating label: spawned once while the hero is near, refreshed every frame.
+    void ShowLabel(ResConverterComponent& converter);
+    void HideLabel(ResConverterComponent& converter);
+    void RefreshLabel(ResConverterComponent& converter);
 
     // A token in the first free slot of the shelf; none when every slot is taken.
     void SpawnToken(ResConverterComponent& converter);

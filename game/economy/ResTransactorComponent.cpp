@@ -1,10 +1,16 @@
 #include "game/economy/ResTransactorComponent.h"
 
+#include <string>
+
 namespace Tavrilo {
 
 void ResTransactorComponent::Validate(Platform::FieldIssues& issues) {
     for (std::size_t i = 0; i < prices.size(); ++i) {
-        Platform::RequirePositive(prices[i].count, 1, Platform::IndexedPath("prices", i) + ".count", issues);
+        const std::string path = Platform::IndexedPath("prices", i);
+        if (!prices[i].item) {
+            issues.push_back({path + ".item", "names no item (the price could never be paid)"});
+        }
+        Platform::RequirePositive(prices[i].count, 1, path + ".count", issues);
     }
     Platform::RequireNotNegative(transferDuration, 0.66f, "transferDuration", issues);
     Platform::RequireNotNegative(transferCooldownBetweenDuration, 0.1f, "transferCooldownBetweenDuration",

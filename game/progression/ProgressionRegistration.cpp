@@ -1,5 +1,6 @@
 #include "game/progression/ProgressionRegistration.h"
 
+#include "game/progression/BuildingTag.h"
 #include "game/progression/GEInvoker_BuildBuilder.h"
 #include "game/progression/GEInvoker_SetBranchFutureState.h"
 #include "game/progression/UpgradeDotPolePanels.h"
@@ -18,6 +19,7 @@ void RegisterProgressionTypes() {
     BehaviourRegistry::Register<UpgradeDotPole_Desc_Panel>();
     BehaviourRegistry::Register<UpgradeDotPole_ResCount_Panel>();
     using Platform::AssetTypeRegistry;
+    AssetTypeRegistry::Register<BuildingTag>();
     AssetTypeRegistry::Register<Upgrade_Swing>();
     AssetTypeRegistry::Register<Upgrade_CloseAttack>();
     AssetTypeRegistry::Register<UpgradeList>();

@@ -18,9 +18,14 @@
 #include "game/economy/ResConverterSystem.h"
 #include "game/economy/ResCountPanelSystem.h"
 #include "game/economy/ResCountUISystem.h"
+#include "game/economy/ResDotPoleSystem.h"
+#include "game/economy/ResDotPoleUISystem.h"
 #include "game/economy/ResDropSystem.h"
 #include "game/economy/ResObjSystem.h"
 #include "game/economy/ResTransactorSystem.h"
+#include "game/economy/StaticDotPoleShowerSystem.h"
+#include "game/economy/StaticDotPoleSystem.h"
+#include "game/economy/StaticDotPoleUISystem.h"
 #include "game/player/CameraSystem.h"
 #include "game/player/GravityApplierSystem.h"
 #include "game/player/InputBroadcasterSystem.h"
@@ -42,6 +47,7 @@
 #include "game/presentation/PopUpUISystem.h"
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
+#include "game/progression/BuildingBuilderSystem.h"
 #include "game/progression/UpgradeCheckerSystem.h"
 #include "game/progression/UpgradeDotPoleShowerSystem.h"
 #include "game/progression/UpgradeDotPoleSpawnerSystem.h"
@@ -112,7 +118,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"PFXApplierSystem", RosterRuns::None, &Make<PFXApplierSystem>},                       // 45
     RosterEntry{"PFXTargetSystem", RosterRuns::None, &Make<PFXTargetSystem>},                         // 46
     RosterEntry{"ExplosionSystem", RosterRuns::None, &Make<ExplosionSystem>},                         // 47
-    RosterEntry{"BuildingBuilderSystem", RosterRuns::None, nullptr},                                  // 48
+    RosterEntry{"BuildingBuilderSystem", RosterRuns::None, &Make<BuildingBuilderSystem>},             // 48
     RosterEntry{"UpgradeHolderSystem", RosterRuns::None, &Make<UpgradeHolderSystem>},                 // 49
     RosterEntry{"UpgradeDotPoleSpawnerSystem", RosterRuns::None, &Make<UpgradeDotPoleSpawnerSystem>}, // 50
     RosterEntry{"UpgradeDotPoleSystem", RosterRuns::Update, &Make<UpgradeDotPoleSystem>},             // 51
@@ -121,17 +127,17 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"HealthUISystem", RosterRuns::None, &Make<HealthUISystem>},                           // 54
     RosterEntry{"HealthBarSystem", RosterRuns::Update, &Make<HealthBarSystem>},                       // 55
     RosterEntry{"BagUISystem", RosterRuns::None, &Make<BagUISystem>},                                 // 56
-    RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                                  // 57
-    RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                                  // 58
-    RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                              // 59
+    RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, &Make<StaticDotPoleUISystem>},             // 57
+    RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, &Make<StaticDotPoleSystem>},               // 58
+    RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, &Make<StaticDotPoleShowerSystem>},     // 59
     RosterEntry{"QuestSystem", RosterRuns::Update, nullptr},                                          // 60
     RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                        // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},                 // 62
     RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                                  // 63
     RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                             // 64
     RosterEntry{"PopUpPanelSystem", RosterRuns::Update, &Make<PopUpPanelSystem>},                     // 65
-    RosterEntry{"ResDotPoleUISystem", RosterRuns::None, nullptr},                                     // 66
-    RosterEntry{"ResDotPoleSystem", RosterRuns::Update, nullptr},                                     // 67
+    RosterEntry{"ResDotPoleUISystem", RosterRuns::None, &Make<ResDotPoleUISystem>},                   // 66
+    RosterEntry{"ResDotPoleSystem", RosterRuns::Update, &Make<ResDotPoleSystem>},                     // 67
     RosterEntry{"ResCountUISystem", RosterRuns::None, &Make<ResCountUISystem>},                       // 68
     RosterEntry{"ResCountPanelSystem", RosterRuns::Update, &Make<ResCountPanelSystem>},               // 69
     RosterEntry{"GameOverUIShowerSystem", RosterRuns::None, &Make<GameOverUIShowerSystem>},           // 70

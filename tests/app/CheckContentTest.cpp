@@ -155,3 +155,31 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheEconomysItemsResourceObjectsAndDrop
         "check-content: 9 problems in " + dir + "\n";
     EXPECT_EQ(run.out, expected);
 }
+
+TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabels) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_buildings").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string pole = "templates/ui.pole.json: /behaviours/0/components/";
+    const std::string hut = "scenes/hub.json: /objects/0/behaviours/0/components/";
+    const std::string expected =
+        pole + "0/showDuration: must be above 0\n" + pole + "0/idleDuration: must be above 0\n" + pole +
+        "0/beatDuration: must be above 0\n" + pole + "0/completedDuration: must be above 0\n" + pole +
+        "1/showDuration: must be above 0\n" + pole + "1/idleDuration: must be above 0\n" + hut +
+        "2/text: wrong value type: expected a string, got number\n" + hut +
+        "0/prices/0/item: names no item (the price could never be paid)\n" + hut +
+        "0/prices/1/count: must be above 0\n" + hut + "0/transferDuration: must not be negative\n" + hut +
+        "0/transferCooldownBetweenDuration: must not be negative\n" + hut +
+        "0/delayCompleteVFX: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must lie within 0..1\n" + hut +
+        "1/buildingParts/1/vfxScale: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must not be above the one before it (stages go from the finished "
+        "look "
+        "down)\n" +
+        hut + "1/showDuration: must be above 0\n" +
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/buildingParts: is empty (a building needs at "
+        "least "
+        "one stage)\n" +
+        "check-content: 17 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}

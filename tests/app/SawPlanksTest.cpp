@@ -1,7 +1,7 @@
-// End to end: the scripted feeding of tests/e2e/saw-planks.json (the walk from the camp into the sawmill's
-// hopper with twelve wood, a rest while the wood is paid in, a walk away) through the real input path of a
-// headless run; the converter's stored queue after the autosave, and a restart on that save in which the
-// same walk collects the planks waiting on the shelf and those still to come.
+// End to end: the scripted feeding of tests/e2e/saw-planks.json (the walk from the camp into the built
+// sawmill's hopper with twelve wood, a rest while the wood is paid in, a walk away) through the real input
+// path of a headless run; the converter's stored queue after the autosave, and a restart on that save in
+// which the same walk collects the planks waiting on the shelf and those still to come.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +15,12 @@
 namespace {
 
 constexpr const char* SAW_SCRIPT = "tests/e2e/saw-planks.json";
-constexpr const char* STORED_WOOD = R"({"gameSaveData":{"resDatas":[{"id":"item.wood","count":12}]}})";
+// The sawmill built and paid for, and twelve wood.
+constexpr const char* STORED_WOOD = R"({"gameSaveData":{
+    "resDatas":[{"id":"item.wood","count":12}],
+    "resTransactorDatas":[{"id":"hub.sawmill.pay","resCountDatas":[{"id":"item.wood","paidCount":25},
+                                                                   {"id":"item.stone","paidCount":6}]}],
+    "buildingBuilderDatas":[{"id":"hub.sawmill","ratio":1.0}]}})";
 
 std::int32_t Carried(TavriloTest::TestHost& host, const std::string& itemId) {
     const auto* collector = host.ComponentNamed<Tavrilo::ResCollectorComponent>("Player");
@@ -51,9 +56,12 @@ TEST(SawPlanks, WoodPaidIntoTheHopperTurnsIntoPlanksThatWaitOnTheShelfAcrossARes
     host.Frames(10 * 60 + 30);
 
     const TavriloTest::BusRecorder& trace = host.recorder;
+    EXPECT_TRUE(trace.Saw({"OnActivateResConverter", "OnSpawnStaticDotPoleCustom", "OnDecreaseCollectorItem",
+                           "OnRemoveStaticDotPole"}))
+        << "the paid-for sawmill works, and its label shows while the hero is near";
     EXPECT_EQ(trace.Count("OnDecreaseCollectorItem"), 12) << "every wood is paid in, one unit at a time";
     EXPECT_EQ(Carried(host, "item.wood"), 0);
-    const auto* converter = host.ComponentNamed<Tavrilo::ResConverterComponent>("SawmillConverter");
+    const auto* converter = host.ComponentNamed<Tavrilo::ResConverterComponent>("Sawmill");
     ASSERT_NE(converter, nullptr);
     // Twelve wood buy 16 s of running time, a plank per 4 s: the first is made after the hero has left, so
     // it waits at the sawmill.
@@ -74,7 +82,7 @@ TEST(SawPlanks, WoodPaidIntoTheHopperTurnsIntoPlanksThatWaitOnTheShelfAcrossARes
     host.recorder.Clear();
     host->StartGame();
     host.Frames(2);
-    const auto* restored = host.ComponentNamed<Tavrilo::ResConverterComponent>("SawmillConverter");
+    const auto* restored = host.ComponentNamed<Tavrilo::ResConverterComponent>("Sawmill");
     ASSERT_NE(restored, nullptr);
     EXPECT_EQ(restored->currentUnconvertedCount, storedQueue);
     EXPECT_EQ(restored->currentConvertedCount, storedWaiting);

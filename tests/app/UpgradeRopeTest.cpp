@@ -1,7 +1,7 @@
-// End to end: the scripted purchase of tests/e2e/upgrade-rope.json (the walk from the camp into the rope's
-// upgrade point, a rest while the card is up, a tap on its button) through the real input path of a
-// headless run on a stored document carrying enough wood and coins; the stored level after the next
-// autosave, and the harder swing of a second run on that save.
+// End to end: the scripted purchase of tests/e2e/upgrade-rope.json (the walk from the camp round the workshop
+// into the rope's upgrade point, a rest while the card is up, a tap on its button) through the real input
+// path of a headless run on a stored document with the workshop built and enough wood and coins; the stored
+// level after the next autosave, and the harder swing of a second run on that save.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,8 +21,11 @@ namespace {
 
 constexpr const char* UPGRADE_SCRIPT = "tests/e2e/upgrade-rope.json";
 constexpr const char* SWING_SCRIPT = "tests/e2e/swing.json";
-constexpr const char* STORED_PURSE =
-    R"({"gameSaveData":{"resDatas":[{"id":"item.wood","count":12},{"id":"item.coin","count":15}]}})";
+// The workshop built and paid for, and enough wood and coins for the first level.
+constexpr const char* STORED_PURSE = R"({"gameSaveData":{
+    "resDatas":[{"id":"item.wood","count":12},{"id":"item.coin","count":15}],
+    "resTransactorDatas":[{"id":"hub.workshop.pay","resCountDatas":[{"id":"item.wood","paidCount":20}]}],
+    "buildingBuilderDatas":[{"id":"hub.workshop","ratio":1.0}]}})";
 
 // The open card under the spawner's rectangle, or null.
 Tavrilo::UpgradeDotPoleComponent* OpenCard(TavriloTest::TestHost& host) {
