@@ -2,9 +2,9 @@
 // item icon and count (UpgradeDotPole_ResCount_Panel). Each sits on the root of its panel template.
 #pragma once
 
+#include "game/economy/IconCountPanel.h"
 #include "platform/reflect/Handle.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
 namespace Tavrilo {
@@ -20,20 +20,8 @@ public:
     Platform::TextLabel* DescText() const { return descText.Get(); }
 };
 
-class UpgradeDotPole_ResCount_Panel final : public Platform::Behaviour {
+class UpgradeDotPole_ResCount_Panel final : public IconCountPanel {
     PLATFORM_BEHAVIOUR(UpgradeDotPole_ResCount_Panel)
-
-public:
-    Platform::Handle<Platform::Image> iconImage;
-    Platform::Handle<Platform::TextLabel> countText;
-
-    template <class V> void Visit(V& v) {
-        v("iconImage", iconImage);
-        v("countText", countText);
-    }
-
-    Platform::Image* IconImage() const { return iconImage.Get(); }
-    Platform::TextLabel* CountText() const { return countText.Get(); }
 };
 
 } // namespace Tavrilo
