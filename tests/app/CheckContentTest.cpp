@@ -184,6 +184,37 @@ TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabe
     EXPECT_EQ(run.out, expected);
 }
 
+TEST(CheckContent, NamesEveryBrokenValueOfTheHealthsHealingAreasResurrectorsAndHealthBars) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_health").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string bar = "templates/ui.bar.json: /behaviours/0/components/0/";
+    const std::string health = "scenes/hub.json: /objects/0/behaviours/0/components/0/";
+    const std::string resurrector = "scenes/hub.json: /objects/0/behaviours/0/components/1/";
+    const std::string expected =
+        bar + "fillBar: wrong target: \"/ui.bar/fill\" carries no SpriteView\n" + bar +
+        "koVFXPrefab: dangling reference: no template \"fx.none\"\n" + bar +
+        "showAnimationCurve: has no keys (what it scales would never be seen)\n" + health +
+        "isSaveable: wrong value type: expected true or false, got string\n" + health +
+        "damagedColor: wrong value type: expected an array of 3 or 4 numbers [r, g, b, a], got array\n" +
+        health + "ressurectedAnimationDuration: number out of the float range\n" + resurrector +
+        "resurrectPos: wrong value type: expected an object path such as \"/Root/Child\", or null, got "
+        "number\n" +
+        health + "hvTypes/0: dangling reference: no asset \"hv.nowhere\"\n" + health +
+        "model: dangling reference: no object at \"/Oak/crown\"\n" + health +
+        "healthBarPrefab: dangling reference: no template \"ui.nowhere\"\n" + health +
+        "ressurectedScaleCurveXZ: dangling reference: no curve preset \"grow\"\n" + health +
+        "baseMaxHealth: must lie within 1..1000000\n" + health +
+        "damagedColorTransitionDuration: must not be negative\n" + health +
+        "ressurectedAnimationCooldownDuration: must not be negative\n" + health +
+        "damagedScaleCurve: has no keys (the model would shrink to nothing on every hit)\n" + health +
+        "ressurectedScaleCurveY: has no keys (the model would stay invisible while it comes back)\n" +
+        resurrector + "cooldownDuration: must not be negative\n" +
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/cooldownDuration: must be above 0\n" +
+        "check-content: 18 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(CheckContent, NamesEveryBrokenValueOfTheUpgradesTheirCheckersAndTheConverters) {
     const std::string dir = (SourceDir() / "tests/app/fixtures/broken_upgrades").string();
     const CommandRun run = Check({dir});

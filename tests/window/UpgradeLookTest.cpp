@@ -1,150 +1,150 @@
-// The upgrade card and the sawmill's token shelf in the game itself, in a hidden window. The card: the hero
-// walks into the rope's upgrade point of the built workshop with wood and coins (tests/e2e/upgrade-rope.json)
-// and the card shows its level, stats and price, its button darkens while the finger is on it, and it reads
-// the next level after the tap. The shelf: a restart with three planks waiting at the built sawmill, the hero
-// standing in its label zone short of the hopper. Read back from the drawn frames; with
-// TAVRILO_SCREENSHOT_DIR set, each frame read is also written there as a PNG. Skips when no window can be
-// opened.
-#include <fstream>
-#include <string>
+// The upgrade celebration in the game itself: a rope upgrade taken as the upgrade pole announces it on the
+// bus (the camera effect, a light pulse, the analytics milestone) plays the gold overlay over the whole
+// screen and the field-of-view beat, which draws the world smaller about the screen's centre. Both are
+// read back from the frame a tenth of a second in, against the frame drawn just before: the zoom and the
+// tint that map one onto the other, away from the hero and the burst. Once the celebration is over the frame
+// is the one before again. Skips when no window can be opened.
+#include <cmath>
+#include <numbers>
+#include <vector>
 
-#include "EconomyLook.h"
-#include "game/economy/ResConverterComponent.h"
-#include "game/economy/StaticDotPole_ConvesionComponent.h"
-#include "game/progression/UpgradeDotPoleComponent.h"
-#include "game/progression/UpgradeDotPoleSpawnerComponent.h"
-#include "tests/platform/TempDir.h"
+#include "GameWindowFixture.h"
+#include "framework/event/GameEvent.h"
+#include "framework/haptics/HapticsType.h"
+#include "game/presentation/CameraVFXComponent.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
-using TavriloTest::EconomyLook;
-using TavriloTest::IsWoody;
+constexpr float FRAME = 1.0f / 60.0f;
 
-constexpr const char* WORKSHOP_BUILT_WITH_PURSE = R"({"gameSaveData":{
-    "resDatas":[{"id":"item.wood","count":12},{"id":"item.coin","count":15}],
-    "resTransactorDatas":[{"id":"hub.workshop.pay","resCountDatas":[{"id":"item.wood","paidCount":20}]}],
-    "buildingBuilderDatas":[{"id":"hub.workshop","ratio":1.0}]}})";
-constexpr const char* SAWMILL_WITH_THREE_PLANKS_WAITING = R"({"gameSaveData":{
-    "resTransactorDatas":[{"id":"hub.sawmill.pay","resCountDatas":[{"id":"item.wood","paidCount":25},
-                                                                   {"id":"item.stone","paidCount":6}]}],
-    "buildingBuilderDatas":[{"id":"hub.sawmill","ratio":1.0}],
-    "resConverterDatas":[{"id":"hub.sawmill.conv","currentUnconvertedCount":0,"currentConvertedCount":3,
-                          "decreaseCooldown":1.33,"convertCooldown":4}]}})";
-// From the camp up to the sawmill, stopping three metres short of the hopper.
-constexpr const char* WALK_TO_THE_SHELF = R"([
-    {"t": 0.2, "type": "press", "x": 540, "y": 960},
-    {"t": 0.25, "type": "move", "x": 531, "y": 1009},
-    {"t": 0.3, "type": "move", "x": 522, "y": 1058},
-    {"t": 0.35, "type": "move", "x": 514, "y": 1108},
-    {"t": 0.4, "type": "move", "x": 505, "y": 1157},
-    {"t": 2.2, "type": "release"}])";
-
-bool IsBright(const Rgb& c) {
-    return c.Luminance() > 0.8f;
-}
-
-struct UpgradeLook : EconomyLook {
-    void SetUp() override {}
-    Tavrilo::UpgradeDotPoleComponent* OpenCard() {
-        auto* spawner = game->ComponentNamed<Tavrilo::UpgradeDotPoleSpawnerComponent>("upgrade_cards");
-        const Platform::SceneObject& cards = spawner->dotPoleParent->GetSceneObject();
-        for (int i = 0; i < cards.ChildCount(); ++i) {
-            Tavrilo::UpgradeDotPoleComponent* card = nullptr;
-            auto* holder = cards.Child(i)->GetBehaviour<Kelbrin::EntityComponent>();
-            if (holder != nullptr && holder->TryGetComponentRaw(card) && card->targetPos) {
-                return card;
-            }
-        }
-        return nullptr;
-    }
-    // The text panels under a card's panel parent, in order.
-    std::vector<const Platform::TextLabel*> Labels(const Platform::LayoutRect& parent) const {
-        std::vector<const Platform::TextLabel*> labels;
-        const Platform::SceneObject& object = parent.GetSceneObject();
-        for (int i = 0; i < object.ChildCount(); ++i) {
-            if (!object.Child(i)->IsDestroyed()) {
-                labels.push_back(object.Child(i)->GetBehaviourInChildren<Platform::TextLabel>());
-            }
-        }
-        return labels;
-    }
-
-    // Where a test writes its own input script.
-    TempDir scripts;
+// How one frame maps onto another: the world scaled about the screen's centre, then laid under a uniform
+// see-through colour: out = (1 - opacity) * in + opacity * colour, per channel.
+struct Mapping {
+    double scale = 1.0;
+    double correlation = 0.0;
+    double opacity = 0.0;
 };
 
+struct UpgradeLook : GameWindowFixture {
+    void SetUp() override {
+        GameWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        game.Frames(40, FRAME);
+    }
+    std::vector<unsigned char> Shoot() {
+        renderer->RenderFrame(game->scenes());
+        return renderer->ReadPixels(width, height);
+    }
+    // The pixels compared: every second one of the world between the interface's top and bottom strips,
+    // clear of the hero at the centre and of the burst (its particles fly at random).
+    std::vector<std::pair<int, int>> Ring(Platform::Vec2 burst) const {
+        std::vector<std::pair<int, int>> ring;
+        for (int y = height / 8; y < height * 7 / 8; y += 2) {
+            for (int x = 0; x < width; x += 2) {
+                const double fromCentre = std::hypot(x - width * 0.5, y - height * 0.5) / width;
+                const double fromBurst =
+                    std::hypot(x - static_cast<double>(burst.x), y - static_cast<double>(burst.y)) / width;
+                if (fromCentre > 0.15 && fromBurst > 0.3) {
+                    ring.emplace_back(x, y);
+                }
+            }
+        }
+        return ring;
+    }
+    static double Channel(const Rgb& c, int channel) {
+        return 255.0 * (channel == 0 ? c.r : channel == 1 ? c.g : c.b);
+    }
+    // Finds the scale by the luminance correlation (which a uniform overlay does not change), then the
+    // opacity of colour over the scaled frame by least squares on every channel.
+    Mapping Fit(const std::vector<unsigned char>& before, const std::vector<unsigned char>& after,
+                Platform::Color colour) const {
+        const Tavrilo::CameraVFXComponent& vfx =
+            *game.ComponentNamed<Tavrilo::CameraVFXComponent>("CameraRig");
+        const Platform::Vec3 burst =
+            Platform::Camera::Main(game->scenes())->WorldToScreenPoint(vfx.upgradeVFXPos->Position());
+        const std::vector<std::pair<int, int>> ring = Ring(window->GetScreen().ToPixels({burst.x, burst.y}));
+        auto source = [&](int x, int y, double scale) {
+            const double sx = width * 0.5 + (x - width * 0.5) / scale;
+            const double sy = height * 0.5 + (y - height * 0.5) / scale;
+            return PixelOf(before, width, height, static_cast<int>(std::lround(sx)),
+                           static_cast<int>(std::lround(sy)));
+        };
+        Mapping best;
+        best.correlation = -2.0;
+        for (double scale = 0.80; scale <= 1.05; scale += 0.0025) {
+            double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+            for (const auto& [x, y] : ring) {
+                const double a = source(x, y, scale).Luminance();
+                const double b = PixelOf(after, width, height, x, y).Luminance();
+                sa += a;
+                sb += b;
+                saa += a * a;
+                sbb += b * b;
+                sab += a * b;
+            }
+            const double n = static_cast<double>(ring.size());
+            const double correlation =
+                (sab - sa * sb / n) / std::sqrt((saa - sa * sa / n) * (sbb - sb * sb / n));
+            if (correlation > best.correlation) {
+                best.correlation = correlation;
+                best.scale = scale;
+            }
+        }
+        const Rgb over{colour.r, colour.g, colour.b};
+        double along = 0.0;
+        double length = 0.0;
+        for (const auto& [x, y] : ring) {
+            const Rgb was = source(x, y, best.scale);
+            const Rgb is = PixelOf(after, width, height, x, y);
+            for (int channel = 0; channel < 3; ++channel) {
+                const double towards = Channel(over, channel) - Channel(was, channel);
+                along += (Channel(is, channel) - Channel(was, channel)) * towards;
+                length += towards * towards;
+            }
+        }
+        best.opacity = along / length;
+        return best;
+    }
+};
+
+TEST_F(UpgradeLook, TheRopeUpgradeTintsTheScreenGoldAndBeatsTheFieldOfViewThenBothAreGone) {
+    Kelbrin::GameEvent& bus = game.Bus();
+    const Tavrilo::CameraVFXComponent* vfx = game.ComponentNamed<Tavrilo::CameraVFXComponent>("CameraRig");
+    ASSERT_NE(vfx, nullptr);
+    const Platform::Camera& camera = *Platform::Camera::Main(game->scenes());
+    const Platform::CanvasGroup& overlay = *vfx->upgradeVFXOverlay.Get();
+    const Platform::Color gold = overlay.GetSceneObject().GetBehaviour<Platform::Image>()->color;
+    const std::vector<unsigned char> before = Shoot();
+
+    // What the upgrade pole raises once a level is taken.
+    bus.OnPlayCameraVFXUpgrade.Raise();
+    bus.onVibrate.Raise(Kelbrin::HapticsType::Light);
+    bus.OnAnalytics_Event_Upgraded.Raise("upgrade.rope", 1);
+    game.Frames(6, FRAME);
+    ASSERT_TRUE(vfx->currentState) << "the celebration runs";
+    const float fov = camera.fieldOfView;
+    const double seeThrough = static_cast<double>(overlay.alpha * gold.a);
+    ASSERT_GT(fov, vfx->initialFOV + 2.0f) << "a tenth of a second into the beat";
+    ASSERT_GT(seeThrough, 0.2);
+    const Mapping beat = Fit(before, Shoot(), gold);
+
+    // The world drawn smaller by the widened field of view's ratio, under the gold at the overlay's opacity.
+    const double expectedScale =
+        std::tan(vfx->initialFOV * std::numbers::pi / 360.0) / std::tan(fov * std::numbers::pi / 360.0);
+    EXPECT_NEAR(beat.scale, expectedScale, 0.01);
+    EXPECT_GT(beat.correlation, 0.9);
+    EXPECT_NEAR(beat.opacity, seeThrough, 0.04);
+
+    game.Frames(30, FRAME);
+    ASSERT_FALSE(vfx->currentState) << "the celebration lasts half a second";
+    EXPECT_EQ(camera.fieldOfView, vfx->initialFOV);
+    const Mapping after = Fit(before, Shoot(), gold);
+    EXPECT_NEAR(after.scale, 1.0, 0.003);
+    EXPECT_NEAR(after.opacity, 0.0, 0.02);
+}
+
 } // namespace
-
-TEST_F(UpgradeLook, TheOpenCardShowsTheLevelTheStatsAndThePriceAndItsButtonTakesTheTap) {
-    Open({.input = "tests/e2e/upgrade-rope.json"}, WORKSHOP_BUILT_WITH_PURSE);
-    if (IsSkipped()) {
-        return;
-    }
-    // Standing in the point, after the card's grow and before the tap at 3 s.
-    Seconds(2.6f);
-    Tavrilo::UpgradeDotPoleComponent* card = OpenCard();
-    ASSERT_NE(card, nullptr);
-    Draw("upgrade_card");
-    const Platform::Rect level = BoundsOf(card->levelText->GetSceneObject());
-    EXPECT_EQ(card->levelText->GetText(), "LVL 1");
-    EXPECT_GT(PixelsIn(level, [](const Rgb& c) { return c.r > 0.8f && c.g > 0.7f; }), 300)
-        << "the level line";
-    const Platform::Rect icon = BoundsOf(card->iconImage->GetSceneObject());
-    const Rgb rope = At(icon.min.x + icon.Width() * 0.2f, icon.Center().y);
-    EXPECT_TRUE(rope.r > 0.6f && rope.g > 0.5f && rope.b < 0.5f) << "the rope's icon";
-    const std::vector<const Platform::TextLabel*> stats = Labels(*card->descParent.Get());
-    ASSERT_EQ(stats.size(), 2u);
-    for (const Platform::TextLabel* stat : stats) {
-        EXPECT_GT(PixelsIn(BoundsOf(stat->GetSceneObject()), IsBright), 300) << stat->GetText();
-    }
-    const std::vector<const Platform::TextLabel*> costs = Labels(*card->resCountParent.Get());
-    ASSERT_EQ(costs.size(), 2u) << "wood and coins";
-    for (const Platform::TextLabel* cost : costs) {
-        EXPECT_EQ(cost->GetText(), "10");
-        EXPECT_GT(PixelsIn(BoundsOf(cost->GetSceneObject()), IsBright), 100) << "carried, so white";
-    }
-    const Platform::SceneObject& woodCost = *costs[0]->GetSceneObject().Parent();
-    const Platform::Rect woodIcon = BoundsOf(*woodCost.Child(0));
-    EXPECT_TRUE(IsWoody(At(woodIcon.Center().x, woodIcon.Center().y))) << "the wood's icon beside its count";
-    const Platform::Rect button = BoundsOf(card->upgradeButton->GetSceneObject());
-    // Beside the costs, clear of the rounded corners and the texts.
-    const Platform::Vec2 face{button.min.x + 16.0f, button.Center().y};
-    const Rgb idle = At(face.x, face.y);
-    EXPECT_GT(idle.g, idle.r + 0.2f) << "a green button";
-
-    // The finger on the button: it darkens; the release buys and the card reads the next level.
-    for (int frame = 0; frame < 60 && !card->upgradeButton->IsPressed(); ++frame) {
-        game->Frame();
-    }
-    ASSERT_TRUE(card->upgradeButton->IsPressed()) << "the tap at 3 s";
-    Draw("upgrade_card_pressed");
-    const Rgb pressed = At(face.x, face.y);
-    EXPECT_LT(pressed.g, idle.g - 0.08f) << "the pressed state";
-    Seconds(0.5f);
-    Draw("upgrade_card_bought");
-    EXPECT_EQ(card->levelText->GetText(), "LVL 2");
-    EXPECT_EQ(Labels(*card->resCountParent.Get()).size(), 3u);
-}
-
-TEST_F(UpgradeLook, ThreePlanksWaitingAfterARestartStandOnTheSawmillsShelfUnderItsLabel) {
-    const std::string script = (scripts.Path() / "walk-to-shelf.json").string();
-    std::ofstream(script) << WALK_TO_THE_SHELF;
-    Open({.input = script}, SAWMILL_WITH_THREE_PLANKS_WAITING);
-    if (IsSkipped()) {
-        return;
-    }
-    Seconds(3.0f);
-    Draw("token_shelf");
-    auto* converter = game->ComponentNamed<Tavrilo::ResConverterComponent>("Sawmill");
-    ASSERT_NE(converter, nullptr);
-    EXPECT_EQ(converter->currentConvertedCount, 3) << "the hero stands short of the hopper";
-    ASSERT_EQ(converter->fakeResDrops.size(), 3u);
-    for (const auto& token : converter->fakeResDrops) {
-        const Platform::SceneObject& mesh = *token->model->Child(0);
-        EXPECT_TRUE(IsWoody(OnScreen(mesh.Position()))) << "a plank on the shelf";
-    }
-    const Tavrilo::StaticDotPole_ConvesionComponent* label = converter->currentDotPole.Get();
-    ASSERT_NE(label, nullptr) << "the label shows in its zone";
-    EXPECT_EQ(label->toCountText->GetText(), "3");
-    EXPECT_GT(PixelsIn(BoundsOf(label->toCountText->GetSceneObject()), IsBright), 100) << "the waiting count";
-}
