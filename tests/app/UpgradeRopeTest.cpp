@@ -146,3 +146,14 @@ TEST(UpgradeRope, TheHeroWalksIntoTheRopesPointTapsTheCardsButtonAndBuysLevelOne
     EXPECT_EQ(nextSwing->upgradedAttackPower, 2);
     EXPECT_EQ(before - rock->currentHealth, nextSwing->baseAttackPower + 2);
 }
+
+TEST(UpgradeRope, BeforeTheWorkshopIsBuiltItsUpgradePointOpensNoCard) {
+    TavriloTest::TestHost host;
+    ASSERT_TRUE(host.IsOpen());
+    host->prefs().Set("GameSave", R"({"gameSaveData":{"resDatas":[{"id":"item.wood","count":12}]}})");
+    host->StartGame();
+    host.PlayInput(UPGRADE_SCRIPT);
+    host.Frames(150);
+    EXPECT_EQ(host.recorder.Count("OnSpawnUpgradeDotPole"), 0);
+    EXPECT_EQ(OpenCard(host), nullptr);
+}
