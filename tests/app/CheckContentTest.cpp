@@ -156,6 +156,34 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheEconomysItemsResourceObjectsAndDrop
     EXPECT_EQ(run.out, expected);
 }
 
+TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabels) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_buildings").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string pole = "templates/ui.pole.json: /behaviours/0/components/";
+    const std::string hut = "scenes/hub.json: /objects/0/behaviours/0/components/";
+    const std::string expected =
+        pole + "0/showDuration: must be above 0\n" + pole + "0/idleDuration: must be above 0\n" + pole +
+        "0/beatDuration: must be above 0\n" + pole + "0/completedDuration: must be above 0\n" + pole +
+        "1/showDuration: must be above 0\n" + pole + "1/idleDuration: must be above 0\n" + hut +
+        "2/text: wrong value type: expected a string, got number\n" + hut +
+        "0/prices/0/item: names no item (the price could never be paid)\n" + hut +
+        "0/prices/1/count: must be above 0\n" + hut + "0/transferDuration: must not be negative\n" + hut +
+        "0/transferCooldownBetweenDuration: must not be negative\n" + hut +
+        "0/delayCompleteVFX: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must lie within 0..1\n" + hut +
+        "1/buildingParts/1/vfxScale: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must not be above the one before it (stages go from the finished "
+        "look "
+        "down)\n" +
+        hut + "1/showDuration: must be above 0\n" +
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/buildingParts: is empty (a building needs at "
+        "least "
+        "one stage)\n" +
+        "check-content: 17 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(CheckContent, NamesEveryBrokenValueOfTheHealthsHealingAreasResurrectorsAndHealthBars) {
     const std::string dir = (SourceDir() / "tests/app/fixtures/broken_health").string();
     const CommandRun run = Check({dir});
@@ -184,5 +212,26 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheHealthsHealingAreasResurrectorsAndH
         resurrector + "cooldownDuration: must not be negative\n" +
         "scenes/hub.json: /objects/1/behaviours/0/components/0/cooldownDuration: must be above 0\n" +
         "check-content: 18 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(CheckContent, NamesEveryBrokenValueOfTheUpgradesTheirCheckersAndTheConverters) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_upgrades").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string assets = "assets/upgrades.json: /";
+    const std::string gate = "scenes/hub.json: /objects/0/behaviours/0/components/0/";
+    const std::string sawmill = "scenes/hub.json: /objects/1/behaviours/0/components/";
+    const std::string expected =
+        assets + "3/upgrades/1: wrong target: asset \"item.wood\" is of type ResItem, not Upgrade\n" +
+        assets + "1/levels_Swing/1/attackPowerIncrement: must not be negative\n" + assets +
+        "1/levels_Swing/1/costs/0/count: must not be negative\n" + assets +
+        "1/levels_Swing/1/costs/1/item: is empty\n" + assets +
+        "2/levels_AttackPower: needs at least one level\n" + sawmill +
+        "1/upgrade: dangling reference: no asset \"upgrade.nowhere\"\n" + gate +
+        "conditions/0/targetUpgrade: is empty\n" + gate + "conditions/0/minLevel: must not be negative\n" +
+        sawmill + "0/fromCount: must be above 0\n" + sawmill + "0/baseConvertDuration: must be above 0\n" +
+        sawmill + "0/spawnFakeResDropEveryCount: must not be negative\n" + "check-content: 11 problems in " +
+        dir + "\n";
     EXPECT_EQ(run.out, expected);
 }
