@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/UiLayoutPass.h"
 
 namespace Tavrilo::Host {
@@ -56,6 +57,9 @@ void AutoplayBot::Deliver() {
     case RouteStep::Kind::FellAndGather:
         FellAndGather(step);
         break;
+    case RouteStep::Kind::PayAt:
+        PayAt(step);
+        break;
     case RouteStep::Kind::Tap:
         Tap(step);
         break;
@@ -66,7 +70,7 @@ void AutoplayBot::Begin(std::size_t step) {
     step_ = step;
     begun_ = step_ < route_.size();
     felled_ = 0;
-    tapFrames_.reset();
+    stepFrames_.reset();
     if (begun_ && onStep) {
         onStep(route_[step_].id);
     }
@@ -114,12 +118,31 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
     }
 }
 
+void AutoplayBot::PayAt(const RouteStep& step) {
+    if (!stepFrames_) {
+        const Platform::Vec3 place = HubWorldPoint(step.place);
+        if (AutoplaySight::GroundDistance(*sight_.Player(), place) > step.radius) {
+            Steer(place);
+            return;
+        }
+        Release();
+        stepFrames_ = 0;
+        arrivedAt_ = services_.time->FrameClock();
+        carriedOnArrival_ = sight_.Carried(step.item);
+        return;
+    }
+    const bool paid = carriedOnArrival_ - sight_.Carried(step.item) >= step.pay;
+    if (paid || services_.time->FrameClock() - arrivedAt_ >= step.wait) {
+        Begin(step_ + 1);
+    }
+}
+
 void AutoplayBot::Tap(const RouteStep& step) {
-    if (tapFrames_) {
-        ++*tapFrames_;
-        if (*tapFrames_ == 1) {
+    if (stepFrames_) {
+        ++*stepFrames_;
+        if (*stepFrames_ == 1) {
             Release();
-        } else if (*tapFrames_ >= TAP_SETTLE_FRAMES) {
+        } else if (*stepFrames_ >= TAP_SETTLE_FRAMES) {
             Begin(step_ + 1);
         }
         return;
@@ -133,7 +156,7 @@ void AutoplayBot::Tap(const RouteStep& step) {
         finger_ = *centre;
         services_.pointer->Press(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = true;
-        tapFrames_ = 0;
+        stepFrames_ = 0;
     }
 }
 

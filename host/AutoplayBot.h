@@ -45,6 +45,7 @@ private:
     void Begin(std::size_t step);
     void WalkTo(const RouteStep& step);
     void FellAndGather(const RouteStep& step);
+    void PayAt(const RouteStep& step);
     void Tap(const RouteStep& step);
     // Drags toward a world point from where the hero stands.
     void Steer(Platform::Vec3 target);
@@ -62,8 +63,12 @@ private:
     Platform::Vec2 finger_;
     long heldFrames_ = 0;
     int felled_ = 0;
-    // Frames since a tap's press, while a tap step runs; none before the press.
-    std::optional<long> tapFrames_;
+    // Frames since a tap's press, or since the hero stood in a pay zone, while such a step runs; none
+    // before.
+    std::optional<long> stepFrames_;
+    // The game time at which the hero stood in the pay zone, and the counter of the item to pay with then.
+    double arrivedAt_ = 0.0;
+    int carriedOnArrival_ = 0;
 };
 
 } // namespace Tavrilo::Host

@@ -18,6 +18,11 @@ struct RouteStep {
         // Around place: swing at the nearest standing object of the kind resObj until `fell` of them have
         // fallen, picking up every drop in sight, until the counter of `item` shows at least `carry`.
         FellAndGather,
+        // Walk into the pay zone at place (within radius) and stand there, the finger up, until the counter
+        // of
+        // `item` has gone down by `pay` (the price taken unit by unit), or for at most `wait` seconds (a
+        // building already paid takes nothing).
+        PayAt,
         // Let go of the pad and tap the interface element named `button` once it shows, then wait for what
         // it opens or closes to settle.
         Tap,
@@ -33,13 +38,15 @@ struct RouteStep {
     std::string_view item{};
     std::int32_t carry = 0;
     std::string_view button{};
+    std::int32_t pay = 0;
+    float wait = 0.0f;
 
     // Whether the step ends at all.
     bool IsEndless() const { return kind == Kind::FellAndGather && fell == 0 && carry == 0; }
 };
 
-// The hub route as far as the hub's content goes: the grove, its oaks and their wood, the bag opened and
-// closed, then the grove again.
+// The hub route as far as the hub's content goes: the grove, its oaks and their wood, the workshop paid,
+// the bag opened and closed, then the grove again.
 std::span<const RouteStep> HubRoute();
 
 // The world point of a map-local point of the hub (its roots turn the map by -45 degrees about y).

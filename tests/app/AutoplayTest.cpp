@@ -1,6 +1,7 @@
 // The autoplay bot on the hub from a fresh data folder: it walks to the grove, fells oaks and gathers
-// their wood, opens and closes the bag through the pointer alone, repeats itself with the same seed, and what
-// it does is nothing but pointer input (its play recorded as an input script replays to the same raises).
+// their wood, pays for the workshop, opens and closes the bag through the pointer alone, repeats itself with
+// the same seed, and what it does is nothing but pointer input (its play recorded as an input script replays
+// to the same raises).
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -59,13 +60,17 @@ TEST(AutoplayBot, FellsTheGroveAndGathersItsWoodTheSameWayForTheSameSeed) {
     // The steps begin in route order, the first as soon as the hero is there to steer.
     const std::size_t grove = trace.find(" autoplay:grove\n");
     const std::size_t fell = trace.find(" autoplay:fell_oaks\n");
+    const std::size_t pay = trace.find(" autoplay:pay_workshop\n");
+    const std::size_t built = trace.find(" OnBuildBuildingCompletely\n");
     const std::size_t bag = trace.find(" autoplay:open_bag\n");
     const std::size_t farm = trace.find(" autoplay:farm_grove\n");
     ASSERT_NE(grove, std::string::npos) << trace.substr(0, 2000);
     ASSERT_NE(fell, std::string::npos);
     ASSERT_NE(farm, std::string::npos) << "five oaks felled and thirty wood carried within the run";
     EXPECT_LT(grove, fell);
-    EXPECT_LT(fell, bag);
+    EXPECT_LT(fell, pay);
+    EXPECT_LT(pay, built) << "it stood in the workshop's pay zone until the price was paid";
+    EXPECT_LT(built, bag);
     EXPECT_LT(bag, farm);
     // It played as a finger does: the pad, the swing, the pickups.
     EXPECT_GT(Lines(trace, "OnVirtualPadShowed"), 0);
@@ -73,7 +78,14 @@ TEST(AutoplayBot, FellsTheGroveAndGathersItsWoodTheSameWayForTheSameSeed) {
     const nlohmann::json summary = nlohmann::json::parse(summaryText);
     const int wood = summary["carried"]["item.wood"].get<int>();
     EXPECT_GE(wood, 30);
-    EXPECT_EQ(Lines(trace, "OnIncreaseCollectorItem"), wood) << "every unit carried was a pickup";
+    int carried = 0;
+    for (const auto& [item, count] : summary["carried"].items()) {
+        carried += count.get<int>();
+    }
+    EXPECT_EQ(Lines(trace, "OnIncreaseCollectorItem") - Lines(trace, "OnDecreaseCollectorItem"), carried)
+        << "every unit carried was a pickup in sight (a stone by the way among them), less the price";
+    EXPECT_EQ(Lines(trace, "OnDecreaseCollectorItem"), 20) << "the workshop's price";
+    EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop"}));
 
     // Another seed plays on: the bot steers from what it sees, not from a fixed script.
     TempDir third;

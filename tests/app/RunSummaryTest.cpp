@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -83,7 +84,7 @@ TEST(RunSummary, TheProgressIsWhatTheSaveDocumentHolds) {
     ASSERT_TRUE(host.IsOpen());
     host->prefs().Set("GameSave", R"({"gameSaveData":{
         "playerData":{"playTime":40,"diedCount":2},
-        "upgradeDatas":[{"id":"rope","level":1}],
+        "upgradeDatas":[{"id":"upgrade.rope","level":1}],
         "buildingBuilderDatas":[{"id":"hub.workshop","ratio":1.0},{"id":"hub.sawmill","ratio":0.5}],
         "questDatas":[{"id":"q01_chop_trees","currentCount":3,"isRewardApplied":true},
                       {"id":"q02_gather_wood","currentCount":4,"isRewardApplied":false}]}})");
@@ -95,7 +96,8 @@ TEST(RunSummary, TheProgressIsWhatTheSaveDocumentHolds) {
     ASSERT_TRUE(summary.progress);
     EXPECT_EQ(summary.progress->questsCompleted, std::vector<std::string>{"q01_chop_trees"});
     EXPECT_EQ(summary.progress->buildingsBuilt, std::vector<std::string>{"hub.workshop"});
-    EXPECT_EQ(summary.progress->upgrades, (std::vector<Tavrilo::App::NamedCount>{{"rope", 1}}));
+    // The upgrade holder lists every upgrade it knows, bought or not.
+    EXPECT_THAT(summary.progress->upgrades, ::testing::Contains(Tavrilo::App::NamedCount{"upgrade.rope", 1}));
     EXPECT_EQ(summary.progress->deaths, 2);
     EXPECT_GE(summary.progress->playTime, 40);
 }
