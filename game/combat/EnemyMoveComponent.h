@@ -56,10 +56,15 @@ public:
         Platform::RequireNotNegative(attackDistance, 3.0f, "attackDistance", issues);
     }
 
-    // The agent off and the body still, no target, no delays, callbacks cleared.
+    // The agent off (and not stopped) and the body still, no target, no delays, callbacks cleared.
     void ResetRuntimeData() {
         if (Platform::NavAgent* navAgent = agent.Get()) {
             navAgent->SetEnabled(false);
+            // A pooled enemy that died mid-attack or on the rope left its agent stopped; every life starts
+            // free to walk.
+            navAgent->SetStopped(false);
+            navAgent->SetUpdateRotation(true);
+            navAgent->SetUpdateUpAxis(true);
         }
         if (owner != nullptr) {
             if (Platform::PhysicsBody* body = owner->gameObject->GetBehaviour<Platform::PhysicsBody>()) {
