@@ -3,6 +3,7 @@
 #include "game/economy/BagItemPanel.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectable.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectableList.h"
+#include "game/economy/ResDotPoleCounter.h"
 #include "game/economy/ResItem.h"
 #include "game/economy/ResItemList.h"
 #include "game/economy/ResObjID.h"
@@ -16,6 +17,7 @@ void RegisterEconomyTypes() {
     BehaviourRegistry::Register<BagItemPanel>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectable>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectableList>();
+    BehaviourRegistry::Register<ResDotPoleCounter>();
     using Platform::AssetTypeRegistry;
     AssetTypeRegistry::Register<ResItem>();
     AssetTypeRegistry::Register<ResItemList>();
