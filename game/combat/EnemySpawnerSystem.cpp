@@ -26,14 +26,14 @@ namespace {
 
 using UpdateEvent = Kelbrin::EventInvokerSystem::UpdateEvent;
 
-bool IsPlayer(const Platform::Collider& other) {
+bool IsPlayerCollider(const Platform::Collider& other) {
     Kelbrin::EntityComponent* ec = nullptr;
     return EntityComponentProxyUtility::TryGetEntityComponent(other, ec) &&
            ec->owner->HasComponent<PlayerComponent>();
 }
 
 // Activation restarts the totals and the initial delay; the enemies still in play no longer count.
-void Activate(EnemySpawnerComponent& spawner) {
+void ActivateSpawner(EnemySpawnerComponent& spawner) {
     spawner.isActive = true;
     spawner.spawnInitialCooldown = spawner.spawnInitialCooldownDuration;
     spawner.spawnCooldown = 0.0f;
@@ -114,7 +114,7 @@ void EnemySpawnerSystem::OnSpawnedEntity(Kelbrin::Entity& entity) {
         });
     }
     if (spawner->isAutoStart) {
-        Activate(*spawner);
+        ActivateSpawner(*spawner);
         OnStartEnemySpawner(*spawner);
     }
 }
@@ -138,7 +138,7 @@ void EnemySpawnerSystem::OnRemovedEntity(Kelbrin::Entity& entity) {
 }
 
 void EnemySpawnerSystem::OnActivateEnemySpawner(EnemySpawnerComponent& spawner) {
-    Activate(spawner);
+    ActivateSpawner(spawner);
 }
 
 void EnemySpawnerSystem::OnDeactivateEnemySpawner(EnemySpawnerComponent& spawner) {
@@ -165,7 +165,7 @@ void EnemySpawnerSystem::WatchTriggers(EnemySpawnerComponent& spawner) {
     if (ColliderTriggerProxy* start = spawner.startSpawningCollider.Get()) {
         start->ClearEvents();
         start->OnTriggerEnterEvent.Add(this, [bus, handle](Platform::Collider& other) {
-            if (EnemySpawnerComponent* s = handle.Get(); s != nullptr && IsPlayer(other)) {
+            if (EnemySpawnerComponent* s = handle.Get(); s != nullptr && IsPlayerCollider(other)) {
                 bus->OnStartEnemySpawner.Raise(*s);
             }
         });
@@ -173,7 +173,8 @@ void EnemySpawnerSystem::WatchTriggers(EnemySpawnerComponent& spawner) {
     if (ColliderTriggerProxy* stop = spawner.stopSpawningCollider.Get()) {
         stop->ClearEvents();
         stop->OnTriggerEnterEvent.Add(this, [handle](Platform::Collider& other) {
-            if (EnemySpawnerComponent* s = handle.Get(); s != nullptr && s->isActive && IsPlayer(other)) {
+            if (EnemySpawnerComponent* s = handle.Get();
+                s != nullptr && s->isActive && IsPlayerCollider(other)) {
                 s->isSpawning = false;
             }
         });
@@ -189,7 +190,7 @@ void EnemySpawnerSystem::WatchTriggers(EnemySpawnerComponent& spawner) {
         auto mark = [handle, zoneHandle](bool inside) {
             return [handle, zoneHandle, inside](Platform::Collider& other) {
                 EnemySpawnerComponent* s = handle.Get();
-                if (s == nullptr || !IsPlayer(other)) {
+                if (s == nullptr || !IsPlayerCollider(other)) {
                     return;
                 }
                 for (EnemySpawnerComponent::SpawnPos& point : s->spawnPos) {
