@@ -3,6 +3,10 @@
 #include "game/progression/BuildingTag.h"
 #include "game/progression/GEInvoker_BuildBuilder.h"
 #include "game/progression/GEInvoker_SetBranchFutureState.h"
+#include "game/progression/UpgradeDotPolePanels.h"
+#include "game/progression/UpgradeList.h"
+#include "game/progression/Upgrade_CloseAttack.h"
+#include "game/progression/Upgrade_Swing.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
 
@@ -12,8 +16,13 @@ void RegisterProgressionTypes() {
     using Platform::BehaviourRegistry;
     BehaviourRegistry::Register<GEInvoker_BuildBuilder>();
     BehaviourRegistry::Register<GEInvoker_SetBranchFutureState>();
+    BehaviourRegistry::Register<UpgradeDotPole_Desc_Panel>();
+    BehaviourRegistry::Register<UpgradeDotPole_ResCount_Panel>();
     using Platform::AssetTypeRegistry;
     AssetTypeRegistry::Register<BuildingTag>();
+    AssetTypeRegistry::Register<Upgrade_Swing>();
+    AssetTypeRegistry::Register<Upgrade_CloseAttack>();
+    AssetTypeRegistry::Register<UpgradeList>();
 }
 
 } // namespace Tavrilo

@@ -45,6 +45,8 @@ struct RaidCampRun : ::testing::Test {
     Tavrilo::HealthComponent* totem = nullptr;
     std::optional<std::int64_t> nestOpened;
     std::optional<std::int64_t> nestDied;
+    // The health bonuses the nest was given, in order.
+    std::vector<std::int32_t> nestBonuses;
 
     void SetUp() override {
         ASSERT_TRUE(host.IsOpen());
@@ -69,6 +71,11 @@ struct RaidCampRun : ::testing::Test {
         bus.OnRemovedEntity.Attach([this](Kelbrin::Entity& entity) {
             if (entity.HasComponent<Tavrilo::EnemyComponent>()) {
                 raiderDeaths.push_back(frame);
+            }
+        });
+        bus.OnSetUpgradedHealth.Attach([this](Tavrilo::HealthComponent& health, std::int32_t bonus) {
+            if (&health == nestHealth) {
+                nestBonuses.push_back(bonus);
             }
         });
         bus.OnDropResByHealth.Attach(
@@ -148,7 +155,7 @@ TEST_F(RaidCampRun, TheBrokenTotemOpensTheNestWhichFallsAfterItsRaiders) {
     ASSERT_TRUE(nestOpened.has_value()) << "the totem's death made the nest damageable";
     ASSERT_TRUE(nestDied.has_value()) << "the hero broke the nest";
     EXPECT_LT(*nestOpened, *nestDied);
-    EXPECT_EQ(host.recorder.Count("OnSetUpgradedHealth"), 2)
+    EXPECT_EQ(nestBonuses, (std::vector<std::int32_t>{nest->upgradedMaxHealth, 0}))
         << "the bonus at the start and its end with the fifth raider";
     EXPECT_EQ(nestHealth->upgradedMaxHealth, 0);
     EXPECT_EQ(host.recorder.Count("OnDeactivateEnemySpawner"), 1) << "the nest's death stops it";
