@@ -22,9 +22,9 @@
 
 namespace Tavrilo {
 
-namespace {
-
 using UpdateEvent = Kelbrin::EventInvokerSystem::UpdateEvent;
+
+namespace {
 
 bool IsPlayerCollider(const Platform::Collider& other) {
     Kelbrin::EntityComponent* ec = nullptr;
