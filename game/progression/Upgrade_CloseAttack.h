@@ -32,7 +32,9 @@ public:
 
     const std::vector<Level_CloseAttack>& Levels_AttackPower() const { return levels_AttackPower; }
     // The clamped row of level; the table must not be empty.
-    const Level_CloseAttack& Row(std::int32_t level) const { return levels_AttackPower[ClampLevel(level)]; }
+    const Level_CloseAttack& Row(std::int32_t level) const {
+        return levels_AttackPower[static_cast<std::size_t>(ClampLevel(level))];
+    }
 
     std::size_t LevelCount() const override { return levels_AttackPower.size(); }
     const std::vector<ResCount>& CostsOf(std::int32_t level) const override { return Row(level).costs; }

@@ -35,7 +35,9 @@ public:
 
     const std::vector<Level_Swing>& Levels_Swing() const { return levels_Swing; }
     // The clamped row of level; the table must not be empty.
-    const Level_Swing& Row(std::int32_t level) const { return levels_Swing[ClampLevel(level)]; }
+    const Level_Swing& Row(std::int32_t level) const {
+        return levels_Swing[static_cast<std::size_t>(ClampLevel(level))];
+    }
 
     std::size_t LevelCount() const override { return levels_Swing.size(); }
     const std::vector<ResCount>& CostsOf(std::int32_t level) const override { return Row(level).costs; }

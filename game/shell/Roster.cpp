@@ -4,6 +4,14 @@
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
 #include "game/analytics/AnalyticsBridgeSystem.h"
+#include "game/combat/CloseAttackSystem.h"
+#include "game/combat/CloseAttackWeaponSwapperSystem.h"
+#include "game/combat/CloseAttackWeaponSystem.h"
+#include "game/combat/EnemyAnimationSystem.h"
+#include "game/combat/EnemyAttackSystem.h"
+#include "game/combat/EnemyMoveSystem.h"
+#include "game/combat/EnemySpawnerSystem.h"
+#include "game/combat/EnemySystem.h"
 #include "game/combat/ExplosionSystem.h"
 #include "game/combat/HealingAreaSystem.h"
 #include "game/combat/HealthSystem.h"
@@ -71,27 +79,28 @@ template <class T> std::unique_ptr<Kelbrin::AGameSystem> Make() {
 
 // Position, name and update kind of every system; a later system takes its factory here when it is built.
 constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
-    RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                          // 1
-    RosterEntry{"HapticsSystem", RosterRuns::None, &Make<Kelbrin::HapticsSystem>},                    // 2
-    RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>},        // 3
-    RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                       // 4
-    RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},           // 5
-    RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},                   // 6
-    RosterEntry{"PostProcessSystem", RosterRuns::Update, &Make<PostProcessSystem>},                   // 7
-    RosterEntry{"QualityControllerSystem", RosterRuns::None, &Make<QualityControllerSystem>},         // 8
-    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},         // 9
-    RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},                     // 10
-    RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},               // 11
-    RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                          // 12
-    RosterEntry{"CameraVFXSystem", RosterRuns::Update, &Make<CameraVFXSystem>},                       // 13
-    RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                               // 14
-    RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},                     // 15
-    RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                              // 16
-    RosterEntry{"GravityApplierSystem", RosterRuns::FixedStep, &Make<GravityApplierSystem>},          // 17
-    RosterEntry{"PlayerAnimationSystem", RosterRuns::None, &Make<PlayerAnimationSystem>},             // 18
-    RosterEntry{"CloseAttackSystem", RosterRuns::None, nullptr},                                      // 19
-    RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, nullptr},                                // 20
-    RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None, nullptr},                         // 21
+    RosterEntry{"PoolSystem", RosterRuns::None, &Make<Kelbrin::PoolSystem>},                   // 1
+    RosterEntry{"HapticsSystem", RosterRuns::None, &Make<Kelbrin::HapticsSystem>},             // 2
+    RosterEntry{"EventInvokerSystem", RosterRuns::Update, &Make<Kelbrin::EventInvokerSystem>}, // 3
+    RosterEntry{"VirtualPadSystem", RosterRuns::None, &Make<VirtualPadSystem>},                // 4
+    RosterEntry{"InputBroadcasterSystem", RosterRuns::None, &Make<InputBroadcasterSystem>},    // 5
+    RosterEntry{"AutoDisableSystem", RosterRuns::Update, &Make<AutoDisableSystem>},            // 6
+    RosterEntry{"PostProcessSystem", RosterRuns::Update, &Make<PostProcessSystem>},            // 7
+    RosterEntry{"QualityControllerSystem", RosterRuns::None, &Make<QualityControllerSystem>},  // 8
+    RosterEntry{"IntersceneManagerSystem", RosterRuns::None, &Make<IntersceneManagerSystem>},  // 9
+    RosterEntry{"PlayerDataSystem", RosterRuns::Update, &Make<PlayerDataSystem>},              // 10
+    RosterEntry{"PlayerTutorialSystem", RosterRuns::None, &Make<PlayerTutorialSystem>},        // 11
+    RosterEntry{"CameraSystem", RosterRuns::FixedStep, &Make<CameraSystem>},                   // 12
+    RosterEntry{"CameraVFXSystem", RosterRuns::Update, &Make<CameraVFXSystem>},                // 13
+    RosterEntry{"PlayerSystem", RosterRuns::None, &Make<PlayerSystem>},                        // 14
+    RosterEntry{"PlayerInputSystem", RosterRuns::None, &Make<PlayerInputSystem>},              // 15
+    RosterEntry{"MoveSystem", RosterRuns::FixedStep, &Make<MoveSystem>},                       // 16
+    RosterEntry{"GravityApplierSystem", RosterRuns::FixedStep, &Make<GravityApplierSystem>},   // 17
+    RosterEntry{"PlayerAnimationSystem", RosterRuns::None, &Make<PlayerAnimationSystem>},      // 18
+    RosterEntry{"CloseAttackSystem", RosterRuns::None, &Make<CloseAttackSystem>},              // 19
+    RosterEntry{"CloseAttackWeaponSystem", RosterRuns::None, &Make<CloseAttackWeaponSystem>},  // 20
+    RosterEntry{"CloseAttackWeaponSwapperSystem", RosterRuns::None,
+                &Make<CloseAttackWeaponSwapperSystem>},                                               // 21
     RosterEntry{"SwingSystem", RosterRuns::Update, &Make<SwingSystem>},                               // 22
     RosterEntry{"SwingGrabSystem", RosterRuns::Update, &Make<SwingGrabSystem>},                       // 23
     RosterEntry{"SwingThrowSystem", RosterRuns::None, &Make<SwingThrowSystem>},                       // 24
@@ -110,11 +119,11 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"ResConverterSystem", RosterRuns::Update, &Make<ResConverterSystem>},                 // 37
     RosterEntry{"SplitAnimationSystem", RosterRuns::Update, &Make<SplitAnimationSystem>},             // 38
     RosterEntry{"SelfExploderSystem", RosterRuns::Update, &Make<SelfExploderSystem>},                 // 39
-    RosterEntry{"EnemySystem", RosterRuns::None, nullptr},                                            // 40
-    RosterEntry{"EnemyMoveSystem", RosterRuns::Update, nullptr},                                      // 41
-    RosterEntry{"EnemyAnimationSystem", RosterRuns::None, nullptr},                                   // 42
-    RosterEntry{"EnemyAttackSystem", RosterRuns::Update, nullptr},                                    // 43
-    RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, nullptr},                                   // 44
+    RosterEntry{"EnemySystem", RosterRuns::None, &Make<EnemySystem>},                                 // 40
+    RosterEntry{"EnemyMoveSystem", RosterRuns::Update, &Make<EnemyMoveSystem>},                       // 41
+    RosterEntry{"EnemyAnimationSystem", RosterRuns::None, &Make<EnemyAnimationSystem>},               // 42
+    RosterEntry{"EnemyAttackSystem", RosterRuns::Update, &Make<EnemyAttackSystem>},                   // 43
+    RosterEntry{"EnemySpawnerSystem", RosterRuns::Update, &Make<EnemySpawnerSystem>},                 // 44
     RosterEntry{"PFXApplierSystem", RosterRuns::None, &Make<PFXApplierSystem>},                       // 45
     RosterEntry{"PFXTargetSystem", RosterRuns::None, &Make<PFXTargetSystem>},                         // 46
     RosterEntry{"ExplosionSystem", RosterRuns::None, &Make<ExplosionSystem>},                         // 47
