@@ -10,20 +10,12 @@ namespace Tavrilo {
 
 namespace {
 
-// The close attack's base power, or 0 while the component carries none.
-template <class C> std::int32_t BaseAttackPowerOf(const C* closeAttack) {
-    if constexpr (requires { closeAttack->baseAttackPower; }) {
-        return closeAttack != nullptr ? closeAttack->baseAttackPower : 0;
-    } else {
-        return 0;
-    }
-}
-
 std::vector<UpgradeDotPole_UIData_Desc> DescsOf(const Upgrade& upgrade, std::int32_t level,
                                                 const Kelbrin::Entity& entity) {
     std::vector<UpgradeDotPole_UIData_Desc> descs;
     if (const auto* closeAttack = dynamic_cast<const Upgrade_CloseAttack*>(&upgrade)) {
-        const std::int32_t base = BaseAttackPowerOf(entity.GetComponent<CloseAttackComponent>());
+        const CloseAttackComponent* attack = entity.GetComponent<CloseAttackComponent>();
+        const std::int32_t base = attack != nullptr ? attack->baseAttackPower : 0;
         descs.emplace_back("ATK", std::to_string(base + closeAttack->Row(level).attackPowerIncrement));
     } else if (const auto* swing = dynamic_cast<const Upgrade_Swing*>(&upgrade)) {
         const SwingComponent* swingComponent = entity.GetComponent<SwingComponent>();

@@ -6,6 +6,7 @@
 #include "framework/event/GameEvent.h"
 #include "framework/invoker/EventInvokerSystem.h"
 #include "framework/pool/PoolSystem.h"
+#include "game/combat/CloseAttackComponent.h"
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/economy/ResCollectorSystem.h"
 #include "game/progression/UpgradeDotPoleShowerSystem.h"
@@ -167,4 +168,23 @@ TEST_F(UpgradeDotPoleSystemTest, LeavingAndComingBackWithinTheHideTimeOpensASeco
     EXPECT_FALSE(first.owner->gameObject->ActiveSelf()) << "switched off after its hide time";
     EXPECT_TRUE(second.owner->gameObject->ActiveSelf());
     EXPECT_EQ(cards->ChildCount(), 2);
+}
+
+TEST(UpgradeCardData, TheGauntletsCardAddsTheLevelsBonusToTheCloseAttacksBasePower) {
+    auto world = TavriloTest::TestWorld::With<Tavrilo::UpgradeHolderSystem>();
+    Tavrilo::Upgrade_CloseAttack gauntlets;
+    gauntlets.levels_AttackPower.resize(2);
+    gauntlets.levels_AttackPower[0].attackPowerIncrement = 0;
+    gauntlets.levels_AttackPower[1].attackPowerIncrement = 5;
+    auto& holder =
+        world->MakeEntityComponent<Tavrilo::CloseAttackComponent, Tavrilo::UpgradeHolderComponent>();
+    ComponentOf<Tavrilo::CloseAttackComponent>(holder).baseAttackPower = 10;
+    ComponentOf<Tavrilo::UpgradeHolderComponent>(holder).upgrades.emplace_back(&gauntlets, 0);
+    world->Register(holder);
+
+    const auto data = Tavrilo::UpgradeDotePole_UIData_Utilty::GetUIData(
+        gauntlets, 1, {}, ComponentOf<Tavrilo::UpgradeHolderComponent>(holder));
+    ASSERT_EQ(data.Descs.size(), 1u);
+    EXPECT_EQ(data.Descs[0].DescName, "ATK");
+    EXPECT_EQ(data.Descs[0].Value, "15");
 }
