@@ -1,7 +1,14 @@
 #include "game/progression/ProgressionRegistration.h"
 
+#include "game/progression/BuildingTag.h"
 #include "game/progression/GEInvoker_BuildBuilder.h"
 #include "game/progression/GEInvoker_SetBranchFutureState.h"
+#include "game/progression/Quest_AnyResObjDied.h"
+#include "game/progression/Quest_BuildingBuilt.h"
+#include "game/progression/Quest_ResItemIncreased.h"
+#include "game/progression/Quest_ResObjDied.h"
+#include "game/progression/Quest_Upgraded.h"
+#include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
 
 namespace Tavrilo {
@@ -10,6 +17,14 @@ void RegisterProgressionTypes() {
     using Platform::BehaviourRegistry;
     BehaviourRegistry::Register<GEInvoker_BuildBuilder>();
     BehaviourRegistry::Register<GEInvoker_SetBranchFutureState>();
+    using Platform::AssetTypeRegistry;
+    AssetTypeRegistry::Register<BuildingTag>();
+    AssetTypeRegistry::Register<QuestList>();
+    AssetTypeRegistry::Register<Quest_AnyResObjDied>();
+    AssetTypeRegistry::Register<Quest_BuildingBuilt>();
+    AssetTypeRegistry::Register<Quest_ResItemIncreased>();
+    AssetTypeRegistry::Register<Quest_ResObjDied>();
+    AssetTypeRegistry::Register<Quest_Upgraded>();
 }
 
 } // namespace Tavrilo

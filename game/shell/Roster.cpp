@@ -40,6 +40,8 @@
 #include "game/presentation/PopUpUISystem.h"
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
+#include "game/progression/QuestSystem.h"
+#include "game/progression/QuestUISystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
 #include "game/swing/GrabbableSpawnerSystem.h"
 #include "game/swing/GrabbableSystem.h"
@@ -117,8 +119,8 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, nullptr},                           // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, nullptr},                           // 58
     RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, nullptr},                       // 59
-    RosterEntry{"QuestSystem", RosterRuns::Update, nullptr},                                   // 60
-    RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                 // 61
+    RosterEntry{"QuestSystem", RosterRuns::Update, &Make<QuestSystem>},                        // 60
+    RosterEntry{"QuestUISystem", RosterRuns::Update, &Make<QuestUISystem>},                    // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},          // 62
     RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
     RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                      // 64
