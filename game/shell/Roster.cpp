@@ -40,6 +40,7 @@
 #include "game/presentation/PopUpUISystem.h"
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
+#include "game/progression/BranchActivatorSystem.h"
 #include "game/progression/QuestSystem.h"
 #include "game/progression/QuestUISystem.h"
 #include "game/shell/IntersceneManagerSystem.h"
@@ -122,7 +123,7 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"QuestSystem", RosterRuns::Update, &Make<QuestSystem>},                        // 60
     RosterEntry{"QuestUISystem", RosterRuns::Update, &Make<QuestUISystem>},                    // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},          // 62
-    RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                           // 63
+    RosterEntry{"BranchActivatorSystem", RosterRuns::None, &Make<BranchActivatorSystem>},      // 63
     RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                      // 64
     RosterEntry{"PopUpPanelSystem", RosterRuns::Update, &Make<PopUpPanelSystem>},              // 65
     RosterEntry{"ResDotPoleUISystem", RosterRuns::None, nullptr},                              // 66
