@@ -38,7 +38,8 @@ struct EconomyLook : WindowFixture {
         ASSERT_TRUE(game->IsOpen());
         (*game)->SetScreen(window->GetScreen());
         (*game)->StartGame();
-        game->Frames(10);
+        // Past the loading screen's fade, which covers and blocks the start.
+        game->Frames(60);
     }
     void TearDown() override {
         if (game) {

@@ -2,75 +2,25 @@
 // read back from the drawn frame: the first quest's icon, title and count, the bar at the count's share,
 // and the arrow on the ground between the hero and the oak it points at. With TAVRILO_SCREENSHOT_DIR set,
 // each frame read is also written there as a PNG. Skips when no window can be opened.
-#include <cstdlib>
-#include <string>
-
-#include "WindowFixture.h"
-#include "app/PngWriter.h"
+#include "GameLook.h"
 #include "framework/event/GameEvent.h"
 #include "game/economy/ResObjComponent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/player/TutorialArrowComponent.h"
 #include "game/progression/QuestUIComponent.h"
-#include "platform/ui/UiLayoutPass.h"
-#include "tests/kit/TestHost.h"
 
 namespace {
 
-struct QuestLook : WindowFixture {
-    std::unique_ptr<TavriloTest::TestHost> game;
-
+struct QuestLook : GameLook {
     void SetUp() override {
-        windowOptions.width = Platform::Screen::REFERENCE_WIDTH;
-        windowOptions.height = Platform::Screen::REFERENCE_HEIGHT;
-        WindowFixture::SetUp();
+        GameLook::SetUp();
         if (IsSkipped()) {
             return;
         }
-        game = std::make_unique<TavriloTest::TestHost>();
-        ASSERT_TRUE(game->IsOpen());
-        (*game)->SetScreen(window->GetScreen());
-        (*game)->StartGame();
-        game->Frames(10);
+        // Past the loading screen's fade.
+        Seconds(1.0f);
         panel = game->ComponentNamed<Tavrilo::QuestUIComponent>("quest_panel");
         ASSERT_NE(panel, nullptr);
-    }
-    void TearDown() override {
-        if (game) {
-            (*game)->runtime().Quit();
-        }
-    }
-    void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f)); }
-    void Draw(const std::string& name) {
-        renderer->RenderFrame((*game)->scenes());
-        pixels = renderer->ReadPixels(width, height);
-        if (const char* dir = std::getenv("TAVRILO_SCREENSHOT_DIR"); dir != nullptr && *dir != '\0') {
-            Tavrilo::App::WritePng(std::string(dir) + "/" + name + ".png", width, height, pixels);
-        }
-    }
-    Platform::Rect BoundsOf(const Platform::SceneObject& object) const {
-        for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
-                 (*game)->scenes(), window->GetScreen().Size(), Platform::Camera::Main((*game)->scenes()))) {
-            if (e.object == &object) {
-                return e.bounds;
-            }
-        }
-        ADD_FAILURE() << "no interface element " << object.name;
-        return {};
-    }
-    template <class Test> int PixelsIn(Platform::Rect r, Test test) const {
-        const Platform::Vec2 lo = window->GetScreen().ToPixels(r.min);
-        const Platform::Vec2 hi = window->GetScreen().ToPixels(r.Max());
-        int n = 0;
-        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
-            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
-                n += test(AtPixel(x, y)) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-    Platform::Vec3 OnScreen(Platform::Vec3 world) const {
-        return Platform::Camera::Main((*game)->scenes())->WorldToScreenPoint(world);
     }
 
     Tavrilo::QuestUIComponent* panel = nullptr;
@@ -116,7 +66,7 @@ TEST_F(QuestLook, ThePanelShowsTheQuestsIconTitleAndProgress) {
 }
 
 TEST_F(QuestLook, TheTutorialArrowRunsFromTheHeroTowardsTheQuestsOak) {
-    Seconds(2.8f);
+    Seconds(1.8f);
     Draw("tutorial_arrow");
     const auto* holder = game->ComponentNamed<Tavrilo::TutorialArrowComponent>("TutorialArrowHolder");
     ASSERT_NE(holder, nullptr);
