@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowFixture.h"
-#include "app/PngWriter.h"
+#include "GameLook.h"
 #include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/economy/BagItemPanel.h"
@@ -18,70 +17,22 @@
 #include "game/economy/ResItemList.h"
 #include "game/economy/ResObjComponent.h"
 #include "game/player/PlayerComponent.h"
-#include "platform/ui/UiLayoutPass.h"
-#include "tests/kit/TestHost.h"
 
 namespace {
 
-struct EconomyLook : WindowFixture {
-    std::unique_ptr<TavriloTest::TestHost> game;
-
+struct EconomyLook : GameLook {
     void SetUp() override {
-        // The reference screen itself: icons and texts are drawn at the size they are laid out at.
-        windowOptions.width = Platform::Screen::REFERENCE_WIDTH;
-        windowOptions.height = Platform::Screen::REFERENCE_HEIGHT;
-        WindowFixture::SetUp();
+        GameLook::SetUp();
         if (IsSkipped()) {
             return;
         }
-        game = std::make_unique<TavriloTest::TestHost>();
-        ASSERT_TRUE(game->IsOpen());
-        (*game)->SetScreen(window->GetScreen());
-        (*game)->StartGame();
         // Past the loading screen's fade, which covers and blocks the start.
         game->Frames(60);
     }
-    void TearDown() override {
-        if (game) {
-            (*game)->runtime().Quit();
-        }
-    }
     Kelbrin::GameEvent& Bus() { return game->Bus(); }
-    void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f)); }
-    // Draws the game and reads the frame back; writes it as name.png where the environment asks.
-    void Draw(const std::string& name) {
-        renderer->RenderFrame((*game)->scenes());
-        pixels = renderer->ReadPixels(width, height);
-        if (const char* dir = std::getenv("TAVRILO_SCREENSHOT_DIR"); dir != nullptr && *dir != '\0') {
-            Tavrilo::App::WritePng(std::string(dir) + "/" + name + ".png", width, height, pixels);
-        }
-    }
     Rgb OnScreen(Platform::Vec3 world) const {
-        const Platform::Vec3 s = Platform::Camera::Main((*game)->scenes())->WorldToScreenPoint(world);
+        const Platform::Vec3 s = GameLook::OnScreen(world);
         return At(s.x, s.y);
-    }
-    // The screen bounds of the interface object, in screen units.
-    Platform::Rect BoundsOf(const Platform::SceneObject& object) const {
-        for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
-                 (*game)->scenes(), window->GetScreen().Size(), Platform::Camera::Main((*game)->scenes()))) {
-            if (e.object == &object) {
-                return e.bounds;
-            }
-        }
-        ADD_FAILURE() << "no interface element " << object.name;
-        return {};
-    }
-    // The physical pixels inside r (screen units) for which test holds.
-    template <class Test> int PixelsIn(Platform::Rect r, Test test) const {
-        const Platform::Vec2 lo = window->GetScreen().ToPixels(r.min);
-        const Platform::Vec2 hi = window->GetScreen().ToPixels(r.Max());
-        int n = 0;
-        for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y) {
-            for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
-                n += test(AtPixel(x, y)) ? 1 : 0;
-            }
-        }
-        return n;
     }
     Tavrilo::ResCollectorComponent& Collector() {
         return *Bus().GetPlayer.Raise()->owner->GetComponent<Tavrilo::ResCollectorComponent>();

@@ -17,6 +17,7 @@ struct GameLook : WindowFixture {
     std::unique_ptr<TavriloTest::TestHost> game;
 
     void SetUp() override {
+        // The reference screen itself: icons and texts are drawn at the size they are laid out at.
         windowOptions.width = Platform::Screen::REFERENCE_WIDTH;
         windowOptions.height = Platform::Screen::REFERENCE_HEIGHT;
         WindowFixture::SetUp();
