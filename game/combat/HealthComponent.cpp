@@ -27,6 +27,13 @@ void HealthComponent::Validate(Platform::FieldIssues& issues) {
             {"damagedScaleCurve", "has no keys (the model would shrink to nothing on every hit)"});
         damagedScaleCurve = Platform::Curve::Constant(1.0f);
     }
+    for (auto [curve, name] : {std::pair{&ressurectedScaleCurveY, "ressurectedScaleCurveY"},
+                               std::pair{&ressurectedScaleCurveXZ, "ressurectedScaleCurveXZ"}}) {
+        if (curve->keys.empty()) {
+            issues.push_back({name, "has no keys (the model would stay invisible while it comes back)"});
+            *curve = Platform::Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        }
+    }
 }
 
 void HealthComponent::SetCollidersEnabled(bool enabled) {

@@ -109,9 +109,9 @@ public:
     float ressurectedAnimationCooldownDuration = 0.75f;
     // Seconds of the growth.
     float ressurectedAnimationDuration = 2.0f;
-    // Model y scale and x, z scale over the growth, argument 0..1; run from 0 to 1.
-    Platform::Curve ressurectedScaleCurveY;
-    Platform::Curve ressurectedScaleCurveXZ;
+    // Model y scale and x, z scale over the growth, argument 0..1; run from 0 to 1 (left out: straight).
+    Platform::Curve ressurectedScaleCurveY = Platform::Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    Platform::Curve ressurectedScaleCurveXZ = Platform::Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     // Required for anything that can come back.
     Platform::TemplateRef<Kelbrin::EntityComponent> ressurectedVFXPrefab;
     Platform::Handle<Platform::SceneObject> ressurectedVFXPos;
@@ -182,9 +182,10 @@ public:
     }
 
     // Reports and repairs values the system cannot work with: a maximum health below 1, negative or
-    // non-finite durations, and an empty damaged scale curve (the model would vanish for the length of every
-    // flash). A saveable health without an id is the scene's problem (a template leaves the id to its
-    // instances), reported by the content's check of saveable ids.
+    // non-finite durations, an empty damaged scale curve (the model would vanish for the length of every
+    // flash) and empty comeback curves (it would stay invisible while it grows back). A saveable health
+    // without an id is the scene's problem (a template leaves the id to its instances), reported by the
+    // content's check of saveable ids.
     void Validate(Platform::FieldIssues& issues);
 
     // Back to full health and alive at game time now (so immune for the first half second), model shown,

@@ -2,27 +2,12 @@
 // empty-slot picture and no text.
 #pragma once
 
-#include "platform/reflect/Handle.h"
-#include "platform/scene/Behaviour.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
+#include "game/economy/IconCountPanel.h"
 
 namespace Tavrilo {
 
-class BagItemPanel final : public Platform::Behaviour {
+class BagItemPanel final : public IconCountPanel {
     PLATFORM_BEHAVIOUR(BagItemPanel)
-
-public:
-    Platform::Handle<Platform::Image> iconImage;
-    Platform::Handle<Platform::TextLabel> countText;
-
-    template <class V> void Visit(V& v) {
-        v("iconImage", iconImage);
-        v("countText", countText);
-    }
-
-    Platform::Image* IconImage() const { return iconImage.Get(); }
-    Platform::TextLabel* CountText() const { return countText.Get(); }
 };
 
 } // namespace Tavrilo

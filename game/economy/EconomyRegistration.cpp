@@ -4,6 +4,7 @@
 #include "game/economy/FlyingIconAnimator.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectable.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectableList.h"
+#include "game/economy/ResDotPoleCounter.h"
 #include "game/economy/ResItem.h"
 #include "game/economy/ResItemList.h"
 #include "game/economy/ResObjID.h"
@@ -18,6 +19,7 @@ void RegisterEconomyTypes() {
     BehaviourRegistry::Register<FlyingIconAnimator>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectable>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectableList>();
+    BehaviourRegistry::Register<ResDotPoleCounter>();
     using Platform::AssetTypeRegistry;
     AssetTypeRegistry::Register<ResItem>();
     AssetTypeRegistry::Register<ResItemList>();

@@ -2,7 +2,9 @@
 // content and reset when its entity is registered.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,12 @@ class ResDotPoleUIComponent final : public Kelbrin::ComponentOf<ResDotPoleUIComp
     KELBRIN_COMPONENT(ResDotPoleUIComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    Platform::TemplateRef<Kelbrin::EntityComponent> resDotPolePrefab;
+
+    template <class V> void Visit(V& v) { v("resDotPolePrefab", resDotPolePrefab); }
+
+    // Nothing to reset: the panel system destroys the object's children when it adopts the canvas.
     void ResetRuntimeData() {}
 };
 

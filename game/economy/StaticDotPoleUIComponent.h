@@ -2,7 +2,9 @@
 // Authored in content and reset when its entity is registered.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
+#include "platform/scene/TemplateRef.h"
 
 namespace Tavrilo {
 
@@ -10,7 +12,12 @@ class StaticDotPoleUIComponent final : public Kelbrin::ComponentOf<StaticDotPole
     KELBRIN_COMPONENT(StaticDotPoleUIComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    Platform::TemplateRef<Kelbrin::EntityComponent> defaultDotPolePrefab;
+
+    template <class V> void Visit(V& v) { v("defaultDotPolePrefab", defaultDotPolePrefab); }
+
+    // Nothing to reset: the label system destroys the object's children when it adopts the canvas.
     void ResetRuntimeData() {}
 };
 

@@ -179,3 +179,64 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheQuestsThePanelTheRewardIconsAndTheB
         "1/behaviours/0/duration: must be above 0\n" + "check-content: 11 problems in " + dir + "\n";
     EXPECT_EQ(run.out, expected);
 }
+
+TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabels) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_buildings").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string pole = "templates/ui.pole.json: /behaviours/0/components/";
+    const std::string hut = "scenes/hub.json: /objects/0/behaviours/0/components/";
+    const std::string expected =
+        pole + "0/showDuration: must be above 0\n" + pole + "0/idleDuration: must be above 0\n" + pole +
+        "0/beatDuration: must be above 0\n" + pole + "0/completedDuration: must be above 0\n" + pole +
+        "1/showDuration: must be above 0\n" + pole + "1/idleDuration: must be above 0\n" + hut +
+        "2/text: wrong value type: expected a string, got number\n" + hut +
+        "0/prices/0/item: names no item (the price could never be paid)\n" + hut +
+        "0/prices/1/count: must be above 0\n" + hut + "0/transferDuration: must not be negative\n" + hut +
+        "0/transferCooldownBetweenDuration: must not be negative\n" + hut +
+        "0/delayCompleteVFX: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must lie within 0..1\n" + hut +
+        "1/buildingParts/1/vfxScale: must not be negative\n" + hut +
+        "1/buildingParts/1/buildRatioAbove: must not be above the one before it (stages go from the "
+        "finished "
+        "look "
+        "down)\n" +
+        hut + "1/showDuration: must be above 0\n" +
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/buildingParts: is empty (a building needs "
+        "at "
+        "least "
+        "one stage)\n" +
+        "check-content: 17 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(CheckContent, NamesEveryBrokenValueOfTheHealthsHealingAreasResurrectorsAndHealthBars) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_health").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string bar = "templates/ui.bar.json: /behaviours/0/components/0/";
+    const std::string health = "scenes/hub.json: /objects/0/behaviours/0/components/0/";
+    const std::string resurrector = "scenes/hub.json: /objects/0/behaviours/0/components/1/";
+    const std::string expected =
+        bar + "fillBar: wrong target: \"/ui.bar/fill\" carries no SpriteView\n" + bar +
+        "koVFXPrefab: dangling reference: no template \"fx.none\"\n" + bar +
+        "showAnimationCurve: has no keys (what it scales would never be seen)\n" + health +
+        "isSaveable: wrong value type: expected true or false, got string\n" + health +
+        "damagedColor: wrong value type: expected an array of 3 or 4 numbers [r, g, b, a], got array\n" +
+        health + "ressurectedAnimationDuration: number out of the float range\n" + resurrector +
+        "resurrectPos: wrong value type: expected an object path such as \"/Root/Child\", or null, got "
+        "number\n" +
+        health + "hvTypes/0: dangling reference: no asset \"hv.nowhere\"\n" + health +
+        "model: dangling reference: no object at \"/Oak/crown\"\n" + health +
+        "healthBarPrefab: dangling reference: no template \"ui.nowhere\"\n" + health +
+        "ressurectedScaleCurveXZ: dangling reference: no curve preset \"grow\"\n" + health +
+        "baseMaxHealth: must lie within 1..1000000\n" + health +
+        "damagedColorTransitionDuration: must not be negative\n" + health +
+        "ressurectedAnimationCooldownDuration: must not be negative\n" + health +
+        "damagedScaleCurve: has no keys (the model would shrink to nothing on every hit)\n" + health +
+        "ressurectedScaleCurveY: has no keys (the model would stay invisible while it comes back)\n" +
+        resurrector + "cooldownDuration: must not be negative\n" +
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/cooldownDuration: must be above 0\n" +
+        "check-content: 18 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}

@@ -3,46 +3,22 @@
 // back from the drawn frame. Deaths go through the health pipeline; gains are raised as rewards are. With
 // TAVRILO_SCREENSHOT_DIR set, each frame read is also written there as a PNG. Skips when no window can be
 // opened.
-#include <cstdlib>
+#include "EconomyLook.h"
+
 #include <string>
 #include <vector>
 
-#include "GameLook.h"
-#include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
 #include "game/economy/BagItemPanel.h"
-#include "game/economy/ResCollectorComponent.h"
 #include "game/economy/ResCountUIComponent.h"
 #include "game/economy/ResDropComponent.h"
-#include "game/economy/ResItemList.h"
 #include "game/economy/ResObjComponent.h"
-#include "game/player/PlayerComponent.h"
 
 namespace {
 
-struct EconomyLook : GameLook {
-    void SetUp() override {
-        GameLook::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        // Past the loading screen's fade, which covers and blocks the start.
-        game->Frames(60);
-    }
-    Kelbrin::GameEvent& Bus() { return game->Bus(); }
-    Rgb OnScreen(Platform::Vec3 world) const {
-        const Platform::Vec3 s = GameLook::OnScreen(world);
-        return At(s.x, s.y);
-    }
-    Tavrilo::ResCollectorComponent& Collector() {
-        return *Bus().GetPlayer.Raise()->owner->GetComponent<Tavrilo::ResCollectorComponent>();
-    }
-    const Tavrilo::ResItem& Wood() { return *Collector().resItemList->Find("item.wood"); }
-};
+using TavriloTest::EconomyLook;
 
-bool IsWoody(const Rgb& c) {
-    return c.r > c.g + 0.08f && c.g > c.b;
-}
+using TavriloTest::IsWoody;
 
 TEST_F(EconomyLook, TheDropsOfAFelledTreeIdleOnTheGroundBelowIt) {
     auto* tree = game->ComponentNamed<Tavrilo::ResObjComponent>("Tree_1");

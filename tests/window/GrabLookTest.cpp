@@ -4,36 +4,27 @@
 // set, each case also writes what it drew there as a PNG (held.png, debris.png).
 #include <cstdlib>
 
-#include "WindowFixture.h"
+#include "GameWindowFixture.h"
 #include "app/PngWriter.h"
 #include "framework/event/GameEvent.h"
 #include "game/combat/SelfExploderComponent.h"
 #include "game/player/PlayerComponent.h"
 #include "game/swing/GrabbableComponent.h"
 #include "game/swing/SwingGrabComponent.h"
-#include "tests/kit/TestHost.h"
 
 namespace {
 
-struct GrabLook : WindowFixture {
-    TavriloTest::TestHost game{{.input = "tests/e2e/log-throw.json"}};
+struct GrabLook : GameWindowFixture {
+    GrabLook() : GameWindowFixture({.input = "tests/e2e/log-throw.json"}) {}
     Tavrilo::SwingGrabComponent* grab = nullptr;
 
     void SetUp() override {
-        WindowFixture::SetUp();
-        if (IsSkipped()) {
+        GameWindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        ASSERT_TRUE(game.IsOpen());
-        game->SetScreen(window->GetScreen());
-        game->StartGame();
         game.Frame();
         grab = game.Bus().GetPlayer.Raise()->owner->GetComponent<Tavrilo::SwingGrabComponent>();
-    }
-    void TearDown() override {
-        if (game.IsOpen()) {
-            game->runtime().Quit();
-        }
     }
     void Play(int frames) {
         for (int i = 0; i < frames; ++i) {

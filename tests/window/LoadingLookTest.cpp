@@ -3,13 +3,16 @@
 // once its fade is over. Skips when no window can be opened.
 #include <cmath>
 
-#include "GameLook.h"
+#include "EconomyLook.h"
 #include "game/shell/GameVersionInfo.h"
 #include "game/shell/LoadingScreen.h"
 
 namespace {
 
-struct LoadingLook : GameLook {};
+struct LoadingLook : TavriloTest::EconomyLook {
+    // The game just started: its first frame is drawn by the case.
+    void SetUp() override { Open({}, nullptr, 0); }
+};
 
 bool IsLoadingGreen(const Rgb& c) {
     return std::abs(c.r - 0.16f) < 0.05f && std::abs(c.g - 0.3f) < 0.05f && std::abs(c.b - 0.2f) < 0.05f;

@@ -7,12 +7,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
+#include "Picture.h"
 #include "app/CommandLine.h"
-#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/sdl/SdlWindow.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
@@ -54,40 +52,11 @@ PadLayout HeadlessPad() {
     return pad;
 }
 
-// An RGBA picture read from a PNG, with pixels addressed from the bottom left.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgba;
-
-    explicit Picture(const std::string& path) {
-        int channels = 0;
-        unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
-        if (data != nullptr) {
-            rgba.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-            stbi_image_free(data);
-        }
-    }
-    float LuminanceAt(Vec2 pixel) const {
-        const int x = std::clamp(static_cast<int>(pixel.x), 0, width - 1);
-        const int row = std::clamp(height - 1 - static_cast<int>(pixel.y), 0, height - 1);
-        const std::size_t i =
-            (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
-            4;
-        return (0.3f * rgba[i] + 0.59f * rgba[i + 1] + 0.11f * rgba[i + 2]) / 255.0f;
-    }
-};
-
 } // namespace
 
 TEST(PlayCommand, TheWalkScriptDrawsThePadWhereTheHeadlessRunLaysItOutScaledToTheWindow) {
-    {
-        Platform::Log log(false);
-        Platform::SdlWindow::Options probe;
-        probe.hidden = true;
-        if (!Platform::SdlWindow(probe, &log).IsOpen()) {
-            GTEST_SKIP() << "no window can be opened here";
-        }
+    if (!CanOpenAWindow()) {
+        GTEST_SKIP() << "no window can be opened here";
     }
     TempDir dir;
     const std::string shot = (dir.Path() / "walk.png").string();
@@ -107,7 +76,7 @@ TEST(PlayCommand, TheWalkScriptDrawsThePadWhereTheHeadlessRunLaysItOutScaledToTh
     EXPECT_EQ(pad.base.Center(), Vec2(540, 960));
     EXPECT_GT(pad.knob.Center().x, pad.base.Center().x + 100.0f);
 
-    const Picture picture(shot);
+    const TavriloTest::Picture picture(shot);
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
     auto scaled = [](Vec2 units) { return units * WINDOW_SCALE; };

@@ -2,7 +2,7 @@
 // read back from the drawn frame: the first quest's icon, title and count, the bar at the count's share,
 // and the arrow on the ground between the hero and the oak it points at. With TAVRILO_SCREENSHOT_DIR set,
 // each frame read is also written there as a PNG. Skips when no window can be opened.
-#include "GameLook.h"
+#include "EconomyLook.h"
 #include "framework/event/GameEvent.h"
 #include "game/economy/ResObjComponent.h"
 #include "game/player/PlayerComponent.h"
@@ -11,14 +11,12 @@
 
 namespace {
 
-struct QuestLook : GameLook {
+struct QuestLook : TavriloTest::EconomyLook {
     void SetUp() override {
-        GameLook::SetUp();
+        EconomyLook::SetUp();
         if (IsSkipped()) {
             return;
         }
-        // Past the loading screen's fade.
-        Seconds(1.0f);
         panel = game->ComponentNamed<Tavrilo::QuestUIComponent>("quest_panel");
         ASSERT_NE(panel, nullptr);
     }
@@ -77,8 +75,10 @@ TEST_F(QuestLook, TheTutorialArrowRunsFromTheHeroTowardsTheQuestsOak) {
     ASSERT_NE(target, nullptr);
     const Tavrilo::ResObjComponent* oak = nullptr;
     EXPECT_TRUE(target->TryGetComponentRaw(oak)) << "at a resource object";
-    const Platform::Vec3 from = OnScreen(game->Bus().GetPlayer.Raise()->owner->gameObject->Position());
-    const Platform::Vec3 to = OnScreen(arrow->Target()->Position());
+    const Platform::Camera& camera = *Platform::Camera::Main((*game)->scenes());
+    const Platform::Vec3 from =
+        camera.WorldToScreenPoint(game->Bus().GetPlayer.Raise()->owner->gameObject->Position());
+    const Platform::Vec3 to = camera.WorldToScreenPoint(arrow->Target()->Position());
     int yellow = 0;
     for (float s = 0.2f; s <= 0.61f; s += 0.1f) {
         const Platform::Vec3 p = from + (to - from) * s;

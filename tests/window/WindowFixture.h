@@ -24,6 +24,23 @@ struct Rgb {
     float Luminance() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
 };
 
+// The pixel x across and y up from the bottom left of a top-down RGBA frame (clamped to the frame).
+inline Rgb PixelOf(const std::vector<unsigned char>& rgba, int width, int height, int x, int y) {
+    const int px = std::clamp(x, 0, width - 1);
+    const int row = std::clamp(height - 1 - y, 0, height - 1);
+    const std::size_t i =
+        (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) * 4;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f};
+}
+
+// Whether a (hidden) window can be opened here at all; cases that run the play command check it first.
+inline bool CanOpenAWindow() {
+    Platform::Log log(false);
+    Platform::SdlWindow::Options probe;
+    probe.hidden = true;
+    return Platform::SdlWindow(probe, &log).IsOpen();
+}
+
 struct WindowFixture : ::testing::Test {
     Platform::Log log{false};
     Platform::LogRecorder logged{log};
@@ -64,14 +81,7 @@ struct WindowFixture : ::testing::Test {
     }
 
     // The pixel x across and y up from the bottom left.
-    Rgb AtPixel(int x, int y) const {
-        const int px = std::clamp(x, 0, width - 1);
-        const int row = std::clamp(height - 1 - y, 0, height - 1);
-        const std::size_t i =
-            (static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(px)) *
-            4;
-        return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f};
-    }
+    Rgb AtPixel(int x, int y) const { return PixelOf(pixels, width, height, x, y); }
 
     Rgb AtWorld(Platform::Vec3 world) const {
         const Platform::Vec3 s = demo.camera->WorldToScreenPoint(world);

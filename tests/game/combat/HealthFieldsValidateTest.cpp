@@ -66,6 +66,12 @@ TEST(HealthFieldsValidate, EachBadValueIsNamedWithItsReasonAndRepaired) {
                  issues, [](auto& c) { c.damagedScaleCurve = {}; },
                  [](const auto& c) { return c.damagedScaleCurve.Evaluate(0.5f) == 1.0f; });
          }},
+        {"ressurectedScaleCurveXZ", "has no keys (the model would stay invisible while it comes back)",
+         [](auto& issues) {
+             return Validated<HealthComponent>(
+                 issues, [](auto& c) { c.ressurectedScaleCurveXZ = {}; },
+                 [](const auto& c) { return c.ressurectedScaleCurveXZ.Evaluate(1.0f) == 1.0f; });
+         }},
         {"cooldownDuration", "must be above 0",
          [](auto& issues) {
              return Validated<HealingAreaComponent>(

@@ -1,22 +1,35 @@
-// The game itself in a hidden window at the reference size, for the look tests that read its drawn frames
-// back: the started game, drawing and reading a frame (written as name.png under TAVRILO_SCREENSHOT_DIR
-// when that is set), the screen bounds of an interface object and the pixels in a rectangle that pass a
-// test. SetUp skips when no window can be opened.
+// The game in a hidden window at the reference size, for the looks of the economy and the buildings: its
+// frames drawn and read back (and written as PNGs under TAVRILO_SCREENSHOT_DIR when set), the screen bounds
+// of interface objects and the pixels inside them. Skips when no window can be opened.
 #pragma once
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "WindowFixture.h"
 #include "app/PngWriter.h"
+#include "framework/event/GameEvent.h"
+#include "game/economy/ResCollectorComponent.h"
+#include "game/economy/ResItemList.h"
+#include "game/player/PlayerComponent.h"
+#include "game/shell/Singleton.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "tests/kit/TestHost.h"
 
-struct GameLook : WindowFixture {
+namespace TavriloTest {
+
+// Brown: red over green over blue.
+inline bool IsWoody(const Rgb& c) {
+    return c.r > c.g + 0.08f && c.g > c.b;
+}
+
+struct EconomyLook : WindowFixture {
     std::unique_ptr<TavriloTest::TestHost> game;
 
-    void SetUp() override {
+    void SetUp() override { Open({}, nullptr); }
+    // Opens the window and starts the game with the host's options, on the stored document when given, and
+    // runs startFrames frames (by default past the loading screen's fade, which covers and blocks the start).
+    void Open(const TavriloTest::TestHostOptions& options, const char* stored, int startFrames = 60) {
         // The reference screen itself: icons and texts are drawn at the size they are laid out at.
         windowOptions.width = Platform::Screen::REFERENCE_WIDTH;
         windowOptions.height = Platform::Screen::REFERENCE_HEIGHT;
@@ -24,17 +37,23 @@ struct GameLook : WindowFixture {
         if (IsSkipped()) {
             return;
         }
-        game = std::make_unique<TavriloTest::TestHost>();
+        game = std::make_unique<TavriloTest::TestHost>(options);
         ASSERT_TRUE(game->IsOpen());
+        if (stored != nullptr) {
+            (*game)->prefs().Set(Tavrilo::Singleton::SaveDataPath, stored);
+        }
         (*game)->SetScreen(window->GetScreen());
         (*game)->StartGame();
+        game->Frames(startFrames);
     }
     void TearDown() override {
         if (game) {
             (*game)->runtime().Quit();
         }
     }
+    Kelbrin::GameEvent& Bus() { return game->Bus(); }
     void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f)); }
+    // Draws the game and reads the frame back; writes it as name.png where the environment asks.
     void Draw(const std::string& name) {
         renderer->RenderFrame((*game)->scenes());
         pixels = renderer->ReadPixels(width, height);
@@ -42,6 +61,11 @@ struct GameLook : WindowFixture {
             Tavrilo::App::WritePng(std::string(dir) + "/" + name + ".png", width, height, pixels);
         }
     }
+    Rgb OnScreen(Platform::Vec3 world) const {
+        const Platform::Vec3 s = Platform::Camera::Main((*game)->scenes())->WorldToScreenPoint(world);
+        return At(s.x, s.y);
+    }
+    // The screen bounds of the interface object, in screen units.
     Platform::Rect BoundsOf(const Platform::SceneObject& object) const {
         for (const Platform::UiElement& e : Platform::UiLayoutPass::Run(
                  (*game)->scenes(), window->GetScreen().Size(), Platform::Camera::Main((*game)->scenes()))) {
@@ -52,6 +76,7 @@ struct GameLook : WindowFixture {
         ADD_FAILURE() << "no interface element " << object.name;
         return {};
     }
+    // The physical pixels inside r (screen units) for which test holds.
     template <class Test> int PixelsIn(Platform::Rect r, Test test) const {
         const Platform::Vec2 lo = window->GetScreen().ToPixels(r.min);
         const Platform::Vec2 hi = window->GetScreen().ToPixels(r.Max());
@@ -63,7 +88,10 @@ struct GameLook : WindowFixture {
         }
         return n;
     }
-    Platform::Vec3 OnScreen(Platform::Vec3 world) const {
-        return Platform::Camera::Main((*game)->scenes())->WorldToScreenPoint(world);
+    Tavrilo::ResCollectorComponent& Collector() {
+        return *Bus().GetPlayer.Raise()->owner->GetComponent<Tavrilo::ResCollectorComponent>();
     }
+    const Tavrilo::ResItem& Wood() { return *Collector().resItemList->Find("item.wood"); }
 };
+
+} // namespace TavriloTest
