@@ -115,7 +115,8 @@ private:
     std::unique_ptr<LocalAnalytics> analytics_;
     std::unique_ptr<LocalAttribution> attribution_;
     Platform::BulletBackend::BulletPhysicsWorld physics_{Platform::Time::FIXED_DELTA_TIME};
-    Platform::RecastBackend::RecastNavigationWorld navigation_;
+    // Room in the crowd for every enemy of the maps and the few hundred of the enemy benchmark.
+    Platform::RecastBackend::RecastNavigationWorld navigation_{{}, 512};
     Platform::PointerDevice pointer_;
     Platform::AnimationWorld animation_;
     Platform::RecordingAudioOutput recordedAudio_;

@@ -3,8 +3,13 @@
 // iterates.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "platform/reflect/FieldChecks.h"
+#include "platform/reflect/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -12,7 +17,20 @@ class CloseAttackWeaponComponent final : public Kelbrin::ComponentOf<CloseAttack
     KELBRIN_COMPONENT(CloseAttackWeaponComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    std::int32_t baseAttackPower = 10;
+    // The striking point.
+    Platform::Handle<Platform::SceneObject> hitVFXPos;
+
+    template <class V> void Visit(V& v) {
+        v("baseAttackPower", baseAttackPower);
+        v("hitVFXPos", hitVFXPos);
+    }
+    // Reports a negative attack power.
+    void Validate(Platform::FieldIssues& issues) {
+        Platform::RequireNotNegative(baseAttackPower, 10, "baseAttackPower", issues);
+    }
+
     void ResetRuntimeData() {}
 };
 

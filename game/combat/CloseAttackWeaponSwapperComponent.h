@@ -3,8 +3,12 @@
 // one its system iterates.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
 #include "framework/groups/ComponentGroup.h"
+#include "game/combat/CloseAttackWeaponComponent.h"
+#include "platform/reflect/Handle.h"
+#include "platform/scene/SceneObject.h"
 
 namespace Tavrilo {
 
@@ -13,8 +17,28 @@ class CloseAttackWeaponSwapperComponent final
     KELBRIN_COMPONENT(CloseAttackWeaponSwapperComponent)
 
 public:
-    // Sets every run-time field back to its start value.
-    void ResetRuntimeData() {}
+    // Properties
+    // Where the weapon model of the skin sits.
+    Platform::Handle<Platform::SceneObject> weaponPos;
+    // The entity component of the current weapon model.
+    Platform::Handle<Kelbrin::EntityComponent> currentWeaponEC;
+
+    // Runtime
+    Platform::Handle<CloseAttackWeaponComponent> currentWeapon;
+
+    template <class V> void Visit(V& v) {
+        v("weaponPos", weaponPos);
+        v("currentWeaponEC", currentWeaponEC);
+    }
+
+    // The weapon named by currentWeaponEC's authored components, when it carries one.
+    void ResetRuntimeData() {
+        CloseAttackWeaponComponent* weapon = nullptr;
+        if (const Kelbrin::EntityComponent* ec = currentWeaponEC.Get();
+            ec != nullptr && ec->TryGetComponentRaw(weapon)) {
+            currentWeapon = weapon;
+        }
+    }
 };
 
 class CloseAttackWeaponSwapperComponentGroup final

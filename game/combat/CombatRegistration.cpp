@@ -1,7 +1,9 @@
 #include "game/combat/CombatRegistration.h"
 
+#include "game/combat/Enemy.h"
 #include "game/combat/GEInvoker_BossActivator.h"
 #include "game/combat/GEInvoker_SetHealthCanBeDamaged.h"
+#include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
 
 namespace Tavrilo {
@@ -10,6 +12,7 @@ void RegisterCombatTypes() {
     using Platform::BehaviourRegistry;
     BehaviourRegistry::Register<GEInvoker_BossActivator>();
     BehaviourRegistry::Register<GEInvoker_SetHealthCanBeDamaged>();
+    Platform::AssetTypeRegistry::Register<Enemy>();
 }
 
 } // namespace Tavrilo

@@ -4,6 +4,7 @@
 #include "framework/systems/SpawnedComponent.h"
 #include "game/combat/CloseAttackComponent.h"
 #include "game/combat/CloseAttackWeaponSwapperComponent.h"
+#include "game/common/EntityComponentProxyUtility.h"
 #include "game/player/MoveComponent.h"
 #include "game/player/PlayerAnimationComponent.h"
 #include "game/player/PlayerSkin.h"
@@ -63,9 +64,17 @@ void PlayerSkinSwapperSystem::ApplySkin(Kelbrin::Entity& entity, const PlayerSki
         move->animationEvent = skin->animationEvent;
     }
     if (auto* closeAttack = entity.GetComponent<CloseAttackComponent>()) {
+        closeAttack->animationEvent = skin->animationEvent;
         gameEvent->OnResetupCloseAttack.Raise(*closeAttack);
     }
     if (auto* weaponSwapper = entity.GetComponent<CloseAttackWeaponSwapperComponent>()) {
+        weaponSwapper->weaponPos = skin->closeAttackWeaponPos;
+        const Platform::SceneObject* slot = skin->closeAttackWeaponPos.Get();
+        Kelbrin::EntityComponent* weapon = nullptr;
+        if (slot != nullptr && slot->ChildCount() > 0 &&
+            EntityComponentProxyUtility::TryGetEntityComponent(*slot->Child(0), weapon)) {
+            weaponSwapper->currentWeaponEC = weapon;
+        }
         gameEvent->OnApplyCloseAttackWeaponSwapper.Raise(*weaponSwapper);
     }
 }

@@ -2,7 +2,11 @@
 // made from. Authored in content and reset when its entity is registered.
 #pragma once
 
+#include "framework/ecs/EntityComponent.h"
 #include "framework/ecs/IComponent.h"
+#include "platform/reflect/Handle.h"
+#include "platform/scene/TemplateRef.h"
+#include "platform/ui/LayoutRect.h"
 
 namespace Tavrilo {
 
@@ -10,7 +14,18 @@ class UpgradeDotPoleSpawnerComponent final : public Kelbrin::ComponentOf<Upgrade
     KELBRIN_COMPONENT(UpgradeDotPoleSpawnerComponent)
 
 public:
-    // Sets every run-time field back to its start value.
+    // Properties
+    // The screen rectangle the cards are placed under (authored empty: the spawner system destroys its
+    // children when it adopts the spawner).
+    Platform::Handle<Platform::LayoutRect> dotPoleParent;
+    Platform::TemplateRef<Kelbrin::EntityComponent> dotPolePrefab;
+
+    template <class V> void Visit(V& v) {
+        v("dotPoleParent", dotPoleParent);
+        v("dotPolePrefab", dotPolePrefab);
+    }
+
+    // There are no run-time fields.
     void ResetRuntimeData() {}
 };
 

@@ -101,7 +101,10 @@ void SwingSystem::OnModifySwingRuntimeByGrabbable(SwingComponent& swing, Grabbab
     }
 }
 
+// The bonus counts from the next strike on, whatever the rope holds: waiting for the next grab or reset
+// would leave a bought level without effect on the bare rope.
 void SwingSystem::OnSetSwingUpgradedAttackPower(SwingComponent& swing, std::int32_t value) {
+    swing.currentAttackPower += value - swing.upgradedAttackPower;
     swing.upgradedAttackPower = value;
 }
 

@@ -2,7 +2,8 @@
 // is active and the agent is enabled (enabling places it on the mesh at or near its object). The world
 // advances agents once per frame after the behaviour updates; an agent writes its object's position and,
 // while updateRotation is on, turns it towards its velocity. When something else moved the object (a
-// physics push, a teleport), the agent is re-seated there before it walks on.
+// physics push, a teleport), the agent is re-seated there before it walks on. A stopped agent leaves its
+// object to whoever moves it, and is re-seated where the object stands once it is started again.
 #pragma once
 
 #include "platform/math/Vec3.h"

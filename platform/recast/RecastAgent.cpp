@@ -99,6 +99,11 @@ bool RecastAgent::RequestTarget() {
 }
 
 void RecastAgent::FollowObject() {
+    // A stopped agent leaves its object to whoever moves it (a rope lifting an enemy, a push); it is seated
+    // where the object stands once it walks again.
+    if (agent_->IsStopped() && index_ >= 0) {
+        return;
+    }
     const Vec3 position = agent_->GetSceneObject().Position();
     if (index_ < 0 || HorizontalDistance(position, lastWritten_) > RESEAT_DISTANCE) {
         Seat(position, true);
@@ -107,7 +112,7 @@ void RecastAgent::FollowObject() {
 
 void RecastAgent::MoveObject(float dt) {
     const dtCrowdAgent* a = Crowd();
-    if (a == nullptr || a->state != DT_CROWDAGENT_STATE_WALKING) {
+    if (a == nullptr || a->state != DT_CROWDAGENT_STATE_WALKING || agent_->IsStopped()) {
         return;
     }
     if (hasDestination_ && !arrived_ && !PathPending() && RemainingDistance() <= agent_->stoppingDistance) {

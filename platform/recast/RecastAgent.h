@@ -17,9 +17,11 @@ public:
     RecastAgent& operator=(const RecastAgent&) = delete;
 
     NavAgent& Agent() const { return *agent_; }
-    // Before the crowd moves: re-seat the agent where its object now is if something else moved it.
+    // Before the crowd moves: re-seat the agent where its object now is if something else moved it (not
+    // while it is stopped).
     void FollowObject();
-    // After the crowd moved: stop within the stopping distance, write the object's pose.
+    // After the crowd moved: stop within the stopping distance, write the object's pose (not while it is
+    // stopped).
     void MoveObject(float dt);
 
     bool IsOnNavMesh() const override;

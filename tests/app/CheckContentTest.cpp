@@ -240,3 +240,24 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheHealthsHealingAreasResurrectorsAndH
         "check-content: 18 problems in " + dir + "\n";
     EXPECT_EQ(run.out, expected);
 }
+
+TEST(CheckContent, NamesEveryBrokenValueOfTheUpgradesTheirCheckersAndTheConverters) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_upgrades").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string assets = "assets/upgrades.json: /";
+    const std::string gate = "scenes/hub.json: /objects/0/behaviours/0/components/0/";
+    const std::string sawmill = "scenes/hub.json: /objects/1/behaviours/0/components/";
+    const std::string expected =
+        assets + "3/upgrades/1: wrong target: asset \"item.wood\" is of type ResItem, not Upgrade\n" +
+        assets + "1/levels_Swing/1/attackPowerIncrement: must not be negative\n" + assets +
+        "1/levels_Swing/1/costs/0/count: must not be negative\n" + assets +
+        "1/levels_Swing/1/costs/1/item: is empty\n" + assets +
+        "2/levels_AttackPower: needs at least one level\n" + sawmill +
+        "1/upgrade: dangling reference: no asset \"upgrade.nowhere\"\n" + gate +
+        "conditions/0/targetUpgrade: is empty\n" + gate + "conditions/0/minLevel: must not be negative\n" +
+        sawmill + "0/fromCount: must be above 0\n" + sawmill + "0/baseConvertDuration: must be above 0\n" +
+        sawmill + "0/spawnFakeResDropEveryCount: must not be negative\n" + "check-content: 11 problems in " +
+        dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}

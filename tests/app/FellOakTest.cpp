@@ -57,18 +57,25 @@ Tavrilo::HealthComponent* FindHealth(TavriloTest::TestHost& host, std::string_vi
 
 } // namespace
 
-TEST(FellOak, TheRopeFellsTheOakHitByHitWithItsBarAndVibrationsAndTheAutosaveStoresIt) {
+TEST(FellOak, TheRopeAndTheCloseAttackFellTheOakHitByHitWithItsBarAndVibrationsAndTheAutosaveStoresIt) {
     TempDir dir;
     const std::vector<TraceLine> trace = FellOak(dir);
 
     const std::vector<long> hits = FramesOf(trace, "OnCheckImmunityThenApplyDamage");
     const std::vector<long> deaths = FramesOf(trace, "OnStartCooldownResObjRegeneration");
     ASSERT_EQ(deaths.size(), 1u) << "the oak fell once";
-    ASSERT_EQ(hits.size(), 6u) << "30 health at 5 a pass";
+    ASSERT_GE(hits.size(), 3u) << "30 health: rope passes of 5 and close-attack strikes of 10";
     EXPECT_EQ(deaths.front(), hits.back()) << "the last hit fells it";
-    // The bar comes with the first damage, follows every hit that leaves health, and goes with the K.O.
+    // The bar comes with the first damage, follows every hit that leaves health, and goes with the K.O.; a
+    // hit within the half second of immunity after the last damage leaves the bar as it is.
+    std::vector<long> damaging;
+    for (std::size_t i = 0; i + 1 < hits.size(); ++i) {
+        if (damaging.empty() || hits[i] - damaging.back() >= 30) {
+            damaging.push_back(hits[i]);
+        }
+    }
     EXPECT_EQ(FramesOf(trace, "OnSpawnHealthBar"), std::vector<long>{hits.front()});
-    EXPECT_EQ(FramesOf(trace, "OnUpdateHealthBar"), std::vector<long>(hits.begin(), hits.end() - 1));
+    EXPECT_EQ(FramesOf(trace, "OnUpdateHealthBar"), damaging);
     EXPECT_EQ(FramesOf(trace, "OnRemoveHealthBar"), std::vector<long>{hits.back()});
     // Every hit asks for a light pulse, and the vibrator gets it with its length.
     EXPECT_EQ(FramesOf(trace, "onVibrate"), hits);

@@ -54,8 +54,9 @@ TEST_F(HealthBarLook, MidFightTheBarOverTheOakIsPartlyEmptiedWithItsTrailAndAtTh
     host->SetScreen(window->GetScreen());
     host->StartGame();
 
-    // Two frames after the third hit: half the health left, the trailing fill just starting to follow.
-    ASSERT_TRUE(RunUntil(host, "OnUpdateHealthBar", 3, 10.0f));
+    // Two frames after the second hit (the rope's and the close attack's together): about half the health
+    // left, the trailing fill just starting to follow.
+    ASSERT_TRUE(RunUntil(host, "OnUpdateHealthBar", 2, 10.0f));
     host.Frames(2, FRAME);
     Tavrilo::HealthComponent* oak = Oak(host);
     ASSERT_NE(oak, nullptr);

@@ -7,6 +7,7 @@
 
 #include "framework/ecs/EntityComponent.h"
 #include "game/combat/HealthComponent.h"
+#include "game/economy/ResCollectorComponent.h"
 #include "game/economy/ResDropComponent.h"
 #include "game/economy/ResItem.h"
 #include "game/economy/ResObjComponent.h"
@@ -67,6 +68,13 @@ inline Kelbrin::EntityComponent& MakeResObj(TestWorld& world, std::int32_t maxHe
     }
     ComponentOf<Tavrilo::HealthComponent>(holder).currentHealth = maxHealth;
     return holder;
+}
+
+// Gives the collector count units of item.
+inline void Carry(Tavrilo::ResCollectorComponent& collector, const Tavrilo::ResItem& item,
+                  std::int32_t count) {
+    collector.currentItems.push_back(
+        std::make_shared<Tavrilo::ResCollectorComponent::ResRuntime>(&item, count));
 }
 
 } // namespace TavriloTest

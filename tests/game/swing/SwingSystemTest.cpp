@@ -271,9 +271,9 @@ TEST_F(SwingSystemTest, DestinationCirclesClockwiseAtTheSwingSpeed) {
     EXPECT_NEAR(outward.x, 1.0f, 1e-4f) << "the destination's forward points away from the centre";
 }
 
-TEST_F(SwingSystemTest, UpgradedAttackPowerWaitsForTheNextGrabOrReset) {
+TEST_F(SwingSystemTest, UpgradedAttackPowerCountsAtOnceAndStaysThroughGrabsAndResets) {
     world->bus().OnSetSwingUpgradedAttackPower.Raise(*swing, 7);
-    EXPECT_EQ(swing->currentAttackPower, 5);
+    EXPECT_EQ(swing->currentAttackPower, 12) << "the bare rope strikes harder at once";
     world->bus().OnResetSwingRuntime.Raise(*swing);
     EXPECT_EQ(swing->currentAttackPower, 12);
 
@@ -282,6 +282,9 @@ TEST_F(SwingSystemTest, UpgradedAttackPowerWaitsForTheNextGrabOrReset) {
     auto& grabbable = ComponentOf<Tavrilo::GrabbableComponent>(holder);
     world->bus().OnModifySwingRuntimeByGrabbable.Raise(*swing, grabbable);
     EXPECT_EQ(swing->currentAttackPower, 7 + 5 + 10);
+    world->bus().OnSetSwingUpgradedAttackPower.Raise(*swing, 9);
+    EXPECT_EQ(swing->currentAttackPower, 9 + 5 + 10)
+        << "a new level replaces the bonus, the held object's stays";
     EXPECT_EQ(holder.GetSceneObject().Parent(), swing->swingModelParent.Get());
     auto* capsule = dynamic_cast<Platform::CapsuleCollider*>(swing->ropeColliderProxy->Collider());
     EXPECT_FLOAT_EQ(capsule->Center().z, 0.5f / swing->ropeColliderParent->LocalScale().z);

@@ -107,6 +107,25 @@ TEST_F(NavAgentTest, IsReseatedWhereSomethingElseMovedItsObject) {
     EXPECT_LT(Across(agent.Position(), {-4, 0, -4}), 0.05f);
 }
 
+TEST_F(NavAgentTest, AStoppedAgentLeavesItsObjectWhereItIsCarriedAndWalksOnFromThere) {
+    navigation.BuildScene(*scene);
+    NavAgent& agent = Agent({-5, 0, 0});
+    agent.SetDestination({5, 0, 0});
+    Frames(20);
+    agent.SetStopped(true);
+    // Lifted off the ground and carried aside, as a rope holds an enemy.
+    for (int i = 0; i < 20; ++i) {
+        agent.GetSceneObject().SetPosition({-2.0f, 1.5f, 0.2f * static_cast<float>(i)});
+        Frames(1);
+    }
+    ExpectNear(agent.GetSceneObject().Position(), {-2.0f, 1.5f, 3.8f});
+    agent.SetStopped(false);
+    Frames(1);
+    EXPECT_LT(Across(agent.Position(), {-2.0f, 0, 3.8f}), 0.3f) << "seated below where it was let go";
+    Frames(400);
+    EXPECT_LT(Vec3::Distance(agent.Position(), {5, 0, 0}), 0.3f) << "and on to its destination";
+}
+
 TEST_F(NavAgentTest, AgentOffTheMeshOrDisabledIgnoresDestinationsQuietly) {
     navigation.BuildScene(*scene);
     NavAgent& far = Agent({100, 0, 100});
