@@ -18,7 +18,7 @@
 #include "platform/render/Sprite.h"
 
 namespace Kelbrin {
-class GameEvent;
+struct GameEvent;
 }
 
 namespace Tavrilo {

@@ -66,14 +66,14 @@ void ValleyJumper::CollapseRope() {
 void ValleyJumper::Activate() {
     if (ColliderTriggerProxy* proxy = colliderProxy.Get()) {
         proxy->ClearEvents();
-        proxy->OnTriggerEnterEvent.Add(this, [this](Platform::Collider& other) { OnTriggerEnter(other); });
+        proxy->OnTriggerEnterEvent.Add(this, [this](Platform::Collider& other) { OnZoneEntered(other); });
     }
     if (Platform::SceneObject* wall = block.Get()) {
         wall->SetActive(true);
     }
 }
 
-void ValleyJumper::OnTriggerEnter(Platform::Collider& other) {
+void ValleyJumper::OnZoneEntered(Platform::Collider& other) {
     Kelbrin::EntityComponent* ec = nullptr;
     if (!EntityComponentProxyUtility::TryGetEntityComponent(other, ec)) {
         return;

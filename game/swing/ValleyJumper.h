@@ -84,7 +84,7 @@ public:
     static void RegisterBoundMethods();
 
 private:
-    void OnTriggerEnter(Platform::Collider& other);
+    void OnZoneEntered(Platform::Collider& other);
     void CollapseRope();
     Platform::Routine Swinging(Platform::Handle<Platform::SceneObject> player,
                                Platform::Handle<Platform::SceneObject> landing);

@@ -78,12 +78,16 @@ TEST(AutoplayBot, FellsTheGroveAndGathersItsWoodTheSameWayForTheSameSeed) {
     const nlohmann::json summary = nlohmann::json::parse(summaryText);
     const int wood = summary["carried"]["item.wood"].get<int>();
     EXPECT_GE(wood, 30);
-    int carried = 0;
+    // Coins come only from the quests' rewards, one credit per cleared quest; everything else carried
+    // was a pickup in sight (a stone by the way among them), one credit a unit, less the price.
+    int picked = 0;
     for (const auto& [item, count] : summary["carried"].items()) {
-        carried += count.get<int>();
+        picked += item == "item.coin" ? 0 : count.get<int>();
     }
-    EXPECT_EQ(Lines(trace, "OnIncreaseCollectorItem") - Lines(trace, "OnDecreaseCollectorItem"), carried)
-        << "every unit carried was a pickup in sight (a stone by the way among them), less the price";
+    const int rewards = static_cast<int>(summary["quests"].size());
+    EXPECT_GT(rewards, 0) << "the first quests clear on the way";
+    EXPECT_EQ(Lines(trace, "OnIncreaseCollectorItem") - rewards - Lines(trace, "OnDecreaseCollectorItem"),
+              picked);
     EXPECT_EQ(Lines(trace, "OnDecreaseCollectorItem"), 20) << "the workshop's price";
     EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop"}));
 
