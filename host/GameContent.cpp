@@ -7,6 +7,7 @@
 #include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameProcess.h"
+#include "host/MapSceneCheck.h"
 #include "host/SaveIdCheck.h"
 #include "platform/log/Log.h"
 
@@ -79,6 +80,8 @@ Platform::ContentLoadResult LoadGameContent(const std::filesystem::path& dir, Pl
     result.errors = MissingCoreContent(*result.content);
     const std::vector<Platform::ContentError> sharedIds = CheckSaveIds(*result.content);
     result.errors.insert(result.errors.end(), sharedIds.begin(), sharedIds.end());
+    const std::vector<Platform::ContentError> missingMaps = CheckMapScenes(*result.content);
+    result.errors.insert(result.errors.end(), missingMaps.begin(), missingMaps.end());
     if (!result.errors.empty()) {
         result.content.reset();
         for (const Platform::ContentError& error : result.errors) {

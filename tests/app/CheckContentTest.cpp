@@ -94,6 +94,15 @@ TEST(CheckContent, RefusesSaveableEntitiesOfOneCategoryThatShareAnIdAcrossScenes
     EXPECT_EQ(run.out, expected);
 }
 
+TEST(CheckContent, NamesAMapLoaderWhoseSceneDoesNotExist) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/missing_map").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_THAT(run.out, HasSubstr("scenes/hub.json: /objects/0/children/0/behaviours/0/map: no scene "
+                                   "\"pine_wods\" to load as the map\n"));
+    EXPECT_THAT(run.out, HasSubstr("check-content: 2 problems in "));
+}
+
 TEST(CheckContent, MissingFolderAndBadUsageFail) {
     const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
     EXPECT_EQ(missing.code, 1);
