@@ -34,7 +34,7 @@ TEST(GatherWood, TheHeroFellsAnOakWalksOverItsWoodAndTheNextRunStartsWithItOnThe
                            "OnIncreaseCollectorItem", "OnSpawnPopUpPanel_Special", "OnCollectResDrop",
                            "OnSpawnPopUpPanel"}));
     EXPECT_EQ(trace.Count("OnDropRes"), 6) << "an oak drops six wood over its life";
-    EXPECT_EQ(trace.Count("OnSetTrueResDropCanBeCollected"), 6);
+    EXPECT_EQ(trace.Count("OnSetTrueResDropCanBeCollected"), 12) << "six wood and the lookout's six coins";
     EXPECT_EQ(trace.Count("OnCollectResDrop"), 6) << "the sweep picked up every drop";
     EXPECT_EQ(trace.Count("OnIncreaseCollectorItem"), 6);
     EXPECT_EQ(trace.Count("OnSpawnPopUpPanel_Special"), 1) << "the first wood is new";

@@ -33,7 +33,8 @@ TEST_F(EconomyLook, TheDropsOfAFelledTreeIdleOnTheGroundBelowIt) {
     int seen = 0;
     for (Kelbrin::EntityComponent* holder : (*game)->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
         const Tavrilo::ResDropComponent* drop = nullptr;
-        if (!holder->TryGetComponentRaw(drop) || !drop->canBeCollected) {
+        // Placed pickups (the lookout's coins) wait in the map from the start.
+        if (!holder->TryGetComponentRaw(drop) || !drop->canBeCollected || drop->isSaveable) {
             continue;
         }
         ++idling;
