@@ -2,8 +2,8 @@
 // with the game's types registered, then the checks of the tree as a whole: what the game cannot start
 // without (the base scene every run starts in, a GameManager and the player's entity in it, and the hub map
 // the game manager loads first), the saveable ids (SaveIdCheck.h) and the scenes map loaders name
-// (MapSceneCheck.h). A tree that fails either is refused like a tree with a bad value, so a run never starts
-// on content check-content refuses.
+// (MapSceneCheck.h). A tree that fails any of them is refused like a tree with a bad value, so a run never
+// starts on content check-content refuses.
 #pragma once
 
 #include <filesystem>

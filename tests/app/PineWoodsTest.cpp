@@ -8,6 +8,7 @@
 
 #include "framework/event/GameEvent.h"
 #include "game/combat/HealthComponent.h"
+#include "game/progression/BuildingBuilderComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
 #include "tests/kit/TestHost.h"
@@ -42,7 +43,7 @@ void StartOn(TavriloTest::TestHost& host, const char* stored) {
 
 } // namespace
 
-TEST(PineWoods, TheFinishedBridgeLoadsTheWoodsAfterTheHubAndAnUnpaidOneDoesNot) {
+TEST(PineWoods, TheFinishedBridgeLoadsTheWoodsAfterTheHubStoredOrFinishedInPlay) {
     const std::vector<std::string> withBridge{"base", "hub", "pine_woods"};
     const std::vector<std::string> withoutBridge{"base", "hub"};
     {
@@ -57,6 +58,11 @@ TEST(PineWoods, TheFinishedBridgeLoadsTheWoodsAfterTheHubAndAnUnpaidOneDoesNot) 
         ASSERT_TRUE(host.IsOpen());
         StartOn(host, R"({"gameSaveData":{"buildingBuilderDatas":[{"id":"hub.bridge","ratio":0.7}]}})");
         EXPECT_EQ(LoadedScenes(host), withoutBridge);
+        auto* bridge = host.ComponentNamed<Tavrilo::BuildingBuilderComponent>("Bridge");
+        ASSERT_NE(bridge, nullptr);
+        host.Bus().OnBuildBuildingCompletely.Raise(*bridge);
+        host.Frames(2);
+        EXPECT_EQ(LoadedScenes(host), withBridge) << "finished in play";
     }
 }
 
