@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/event/GameEvent.h"
+#include "game/combat/GEInvoker_BossActivator.h"
 #include "game/combat/HealthComponent.h"
 #include "game/progression/BuildingBuilderComponent.h"
 #include "game/shell/GameManager.h"
@@ -74,14 +75,19 @@ TEST(PineWoods, TheArenaBranchRestoresFromTheStoredBranches) {
     EXPECT_FALSE(ArenaHoldsTheGolem(host));
 }
 
-TEST(PineWoods, TheGolemsDeathLeavesTheArenaEmptyInTheNextRun) {
+TEST(PineWoods, TheWokenGolemsDeathLeavesTheArenaEmptyInTheNextRun) {
     TempDir dir;
     TavriloTest::TestHost host({.dataDir = dir.Path()});
     ASSERT_TRUE(host.IsOpen());
     StartOn(host, BRIDGE_BUILT);
     auto* golem = host.ComponentNamed<Tavrilo::HealthComponent>("Golem");
     ASSERT_NE(golem, nullptr);
-    host.Bus().OnSetHealthCanBeDamaged.Raise(*golem);
+    EXPECT_FALSE(golem->canBeDamaged) << "stoned until the arena wakes it";
+    const auto activators = host->scenes().FindObjectsOfType<Tavrilo::GEInvoker_BossActivator>();
+    ASSERT_EQ(activators.size(), 1u);
+    activators.front()->InvokeGE();
+    host.Frames(2 * 60);
+    EXPECT_TRUE(golem->canBeDamaged) << "awake a moment after the player walks in";
     host.Bus().OnApplyDamageUntilDie.Raise(*golem);
     host.Frames(2);
     EXPECT_TRUE(golem->isDead);
