@@ -47,6 +47,9 @@ private:
     void FellAndGather(const RouteStep& step);
     void PayAt(const RouteStep& step);
     void Tap(const RouteStep& step);
+    void StandUntilDown(const RouteStep& step);
+    // Walks into the step's place; true once the hero has stood there (the finger let go at arrival).
+    bool Arrived(const RouteStep& step);
     // Drags toward a world point from where the hero stands.
     void Steer(Platform::Vec3 target);
     void Hold();
@@ -69,6 +72,8 @@ private:
     // The game time at which the hero stood in the pay zone, and the counter of the item to pay with then.
     double arrivedAt_ = 0.0;
     int carriedOnArrival_ = 0;
+    // Whether the game-over screen has shown since the step began.
+    bool sawGameOver_ = false;
 };
 
 } // namespace Tavrilo::Host

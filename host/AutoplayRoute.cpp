@@ -18,10 +18,25 @@ constexpr Platform::Vec3 GROVE{-19.0f, 0.0f, 2.0f};
 // The workshop's pay zone, in front of its site.
 constexpr Platform::Vec3 WORKSHOP_PAY_ZONE{10.0f, 0.0f, 3.5f};
 
+// The raider camp: the way in south and west of the sawmill, the ground between its crates and the nest
+// (inside the start zone that wakes the nest), and the spawn point the raiders grow out of first.
+constexpr Platform::Vec3 CAMP_WAY{-2.0f, 0.0f, 18.0f};
+constexpr Platform::Vec3 SAWMILL_SOUTH_WEST{-17.0f, 0.0f, 21.0f};
+constexpr Platform::Vec3 CAMP_GATE{-20.0f, 0.0f, 36.0f};
+constexpr Platform::Vec3 CAMP{-30.0f, 0.0f, 42.0f};
+constexpr Platform::Vec3 CAMP_SPAWN{-33.0f, 0.0f, 43.0f};
+// The workshop's rope upgrade point, reached past the building's north-east corner and left by its
+// south-east one.
+constexpr Platform::Vec3 WORKSHOP_NORTH_EAST{16.0f, 0.0f, 13.0f};
+constexpr Platform::Vec3 WORKSHOP_SOUTH_EAST{16.0f, 0.0f, 2.0f};
+constexpr Platform::Vec3 ROPE_POINT{14.5f, 0.0f, 8.0f};
+
 // The two opening quests' work: three oaks felled and ten wood gathered, with room to spare for the
-// workshop's price of twenty, which it pays next; a look into the bag; then the grove again as its oaks
-// grow back.
-constexpr std::array<RouteStep, 6> HUB_ROUTE = {
+// workshop's price of twenty, which it pays next; a look into the bag; the camp's crates and raiders for
+// coins, swung at and struck up close; a stand among the raiders until the hero falls and the game
+// starts again; the rope's first level (ten wood, ten coins) at the workshop's card; then the grove again
+// as its oaks grow back.
+constexpr std::array<RouteStep, 19> HUB_ROUTE = {
     RouteStep{.id = "grove", .kind = Kind::WalkTo, .place = GROVE, .radius = 4.0f},
     RouteStep{.id = "fell_oaks",
               .kind = Kind::FellAndGather,
@@ -40,6 +55,28 @@ constexpr std::array<RouteStep, 6> HUB_ROUTE = {
               .wait = 10.0f},
     RouteStep{.id = "open_bag", .kind = Kind::Tap, .button = "bag_button"},
     RouteStep{.id = "close_bag", .kind = Kind::Tap, .button = "close"},
+    RouteStep{.id = "to_camp", .kind = Kind::WalkTo, .place = CAMP_WAY, .radius = 2.0f},
+    RouteStep{.id = "past_sawmill", .kind = Kind::WalkTo, .place = SAWMILL_SOUTH_WEST, .radius = 2.0f},
+    RouteStep{.id = "camp_gate", .kind = Kind::WalkTo, .place = CAMP_GATE, .radius = 2.0f},
+    RouteStep{.id = "stand_in_camp",
+              .kind = Kind::StandUntilDown,
+              .place = CAMP_SPAWN,
+              .radius = 1.0f,
+              .wait = 60.0f},
+    RouteStep{.id = "break_crates",
+              .kind = Kind::FellAndGather,
+              .place = CAMP,
+              .radius = 12.0f,
+              .resObj = "resobj.crate",
+              .fell = 2},
+    RouteStep{.id = "leave_camp", .kind = Kind::WalkTo, .place = CAMP_GATE, .radius = 2.0f},
+    RouteStep{.id = "back_past_sawmill", .kind = Kind::WalkTo, .place = SAWMILL_SOUTH_WEST, .radius = 2.0f},
+    RouteStep{.id = "from_camp", .kind = Kind::WalkTo, .place = CAMP_WAY, .radius = 2.0f},
+    RouteStep{.id = "to_workshop", .kind = Kind::WalkTo, .place = WORKSHOP_NORTH_EAST, .radius = 1.5f},
+    RouteStep{.id = "rope_point", .kind = Kind::WalkTo, .place = ROPE_POINT, .radius = 0.8f},
+    RouteStep{.id = "buy_rope", .kind = Kind::Tap, .item = "item.coin", .carry = 10, .button = "button"},
+    RouteStep{.id = "leave_workshop", .kind = Kind::WalkTo, .place = WORKSHOP_SOUTH_EAST, .radius = 1.5f},
+    RouteStep{.id = "back_to_grove", .kind = Kind::WalkTo, .place = GROVE, .radius = 4.0f},
     RouteStep{.id = "farm_grove",
               .kind = Kind::FellAndGather,
               .place = GROVE,

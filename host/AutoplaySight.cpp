@@ -53,7 +53,6 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     camera_ = Platform::Camera::Main(scenes);
     standingBefore_ = std::move(standing_);
     standing_.clear();
-    felledNow_.clear();
     pickups_.clear();
     counters_.clear();
     player_.reset();
@@ -68,9 +67,7 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
         HealthComponent* health = nullptr;
         if (holder->TryGetComponentRaw(resObj) && holder->TryGetComponentRaw(health) &&
             resObj->id.Get() != nullptr) {
-            if (health->isDead) {
-                felledNow_.push_back({holder, resObj->id->ID()});
-            } else {
+            if (!health->isDead) {
                 standing_.push_back({holder, resObj->id->ID(), object.Position()});
             }
         }
@@ -100,10 +97,12 @@ std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view ki
 
 int AutoplaySight::FelledSinceLastLook(std::string_view kind) const {
     int felled = 0;
-    for (const Felled& f : felledNow_) {
-        const bool stoodBefore = std::any_of(standingBefore_.begin(), standingBefore_.end(),
-                                             [&f](const Standing& s) { return s.identity == f.identity; });
-        felled += f.kind == kind && stoodBefore ? 1 : 0;
+    for (const Standing& before : standingBefore_) {
+        // Felled objects lie as stumps or, like raiders, are gone from the scene.
+        const bool stands = std::any_of(standing_.begin(), standing_.end(), [&before](const Standing& now) {
+            return now.identity == before.identity;
+        });
+        felled += before.kind == kind && !stands ? 1 : 0;
     }
     return felled;
 }

@@ -38,7 +38,7 @@ public:
     // The nearest standing object of the kind within radius of centre, or none.
     std::optional<Platform::Vec3> NearestStanding(std::string_view kind, Platform::Vec3 from,
                                                   Platform::Vec3 centre, float radius) const;
-    // Objects of the kind that stood at the previous look and lie felled at this one.
+    // Objects of the kind that stood at the previous look and lie felled (or are gone) at this one.
     int FelledSinceLastLook(std::string_view kind) const;
     // The nearest pickup open for collection within radius of from, or none.
     std::optional<Platform::Vec3> NearestPickup(Platform::Vec3 from, float radius) const;
@@ -48,10 +48,6 @@ public:
     std::optional<Platform::Vec2> OnScreen(Platform::Vec3 world) const;
 
 private:
-    struct Felled {
-        const void* identity;
-        std::string kind;
-    };
     struct Counter {
         std::string item;
         int shown;
@@ -60,7 +56,6 @@ private:
     const Platform::Camera* camera_ = nullptr;
     std::optional<Platform::Vec3> player_;
     std::vector<Standing> standing_;
-    std::vector<Felled> felledNow_;
     std::vector<Standing> standingBefore_;
     std::vector<Platform::Vec3> pickups_;
     std::vector<Counter> counters_;
