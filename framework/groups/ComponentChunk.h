@@ -38,6 +38,8 @@ public:
     // The active member nearest to position (ties: lowest index), or null.
     virtual Entity* GetClosestEntityToPoint(Platform::Vec3 position) const = 0;
     virtual Entity* GetFirstEntity() const = 0;
+    // Whether the entity holds an active instance here.
+    virtual bool IsMember(const Entity& entity) const = 0;
     virtual void OnDestroy() = 0;
 };
 
@@ -95,10 +97,10 @@ public:
     T& At(std::size_t index) const { return pages_[index / CHUNK_PAGE_SIZE][index % CHUNK_PAGE_SIZE]; }
     std::size_t InstanceCount() const { return count_; }
 
-private:
     // Whether the entity holds an active instance here (its slot index points at an instance of its own).
-    bool IsMember(const Entity& entity) const;
+    bool IsMember(const Entity& entity) const override;
 
+private:
     std::vector<std::unique_ptr<T[]>> pages_;
     std::size_t count_ = 0;
     std::vector<std::int32_t> bannedIndex_;

@@ -39,6 +39,15 @@ void EntityManager::RemoveEntity(Entity& entity) {
     }
 }
 
+bool EntityManager::IsRegistered(const Entity& entity) {
+    for (const ComponentChunk* chunk : ChunksFor(entity.bits)) {
+        if (chunk->IsMember(entity)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::vector<ComponentChunk*>& EntityManager::ChunksFor(const ComponentBits& bits) {
     if (last_ != nullptr && last_->first == bits) {
         return last_->second;

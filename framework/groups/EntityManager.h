@@ -28,6 +28,8 @@ public:
     // asking the others.
     void AddEntity(Entity& entity);
     void RemoveEntity(Entity& entity);
+    // Whether the entity is a member of any of the groups its components make it a target of.
+    bool IsRegistered(const Entity& entity);
 
     template <class T> std::int32_t GetEntityNumbers() const { return Chunk<T>().GetEntityNumbers(); }
     template <class T, class F> void Foreach(F&& callback) { Chunk<T>().Iterate(std::forward<F>(callback)); }

@@ -1,6 +1,7 @@
 #include "game/economy/EconomyRegistration.h"
 
 #include "game/economy/BagItemPanel.h"
+#include "game/economy/FlyingIconAnimator.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectable.h"
 #include "game/economy/GEInvoker_EnableResTransactorDetectableList.h"
 #include "game/economy/ResDotPoleCounter.h"
@@ -15,6 +16,7 @@ namespace Tavrilo {
 void RegisterEconomyTypes() {
     using Platform::BehaviourRegistry;
     BehaviourRegistry::Register<BagItemPanel>();
+    BehaviourRegistry::Register<FlyingIconAnimator>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectable>();
     BehaviourRegistry::Register<GEInvoker_EnableResTransactorDetectableList>();
     BehaviourRegistry::Register<ResDotPoleCounter>();

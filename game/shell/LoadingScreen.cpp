@@ -17,6 +17,13 @@ void LoadingScreen::Awake() {
         group_->interactable = true;
         group_->blocksRaycasts = true;
     }
+    const GameVersionInfo* version = gameVersionInfo.Get();
+    if (Platform::TextLabel* label = versionText.Get(); label != nullptr && version != nullptr) {
+        label->SetText(version->VersionDisplayName());
+    }
+    if (!gameManager) {
+        gameManager = GetSceneObject().GetScene()->Manager().FindObjectOfType<GameManager>();
+    }
     if (GameManager* manager = gameManager.Get()) {
         manager->OnGameStart.Add(this, [this] { OnGameStart(); });
     }

@@ -55,7 +55,10 @@
 #include "game/presentation/PopUpUISystem.h"
 #include "game/presentation/PostProcessSystem.h"
 #include "game/presentation/QualityControllerSystem.h"
+#include "game/progression/BranchActivatorSystem.h"
 #include "game/progression/BuildingBuilderSystem.h"
+#include "game/progression/QuestSystem.h"
+#include "game/progression/QuestUISystem.h"
 #include "game/progression/UpgradeCheckerSystem.h"
 #include "game/progression/UpgradeDotPoleShowerSystem.h"
 #include "game/progression/UpgradeDotPoleSpawnerSystem.h"
@@ -139,10 +142,10 @@ constexpr std::array<RosterEntry, ROSTER_SIZE> ROSTER = {
     RosterEntry{"StaticDotPoleUISystem", RosterRuns::None, &Make<StaticDotPoleUISystem>},             // 57
     RosterEntry{"StaticDotPoleSystem", RosterRuns::Update, &Make<StaticDotPoleSystem>},               // 58
     RosterEntry{"StaticDotPoleShowerSystem", RosterRuns::None, &Make<StaticDotPoleShowerSystem>},     // 59
-    RosterEntry{"QuestSystem", RosterRuns::Update, nullptr},                                          // 60
-    RosterEntry{"QuestUISystem", RosterRuns::Update, nullptr},                                        // 61
+    RosterEntry{"QuestSystem", RosterRuns::Update, &Make<QuestSystem>},                               // 60
+    RosterEntry{"QuestUISystem", RosterRuns::Update, &Make<QuestUISystem>},                           // 61
     RosterEntry{"TutorialArrowSystem", RosterRuns::None, &Make<TutorialArrowSystem>},                 // 62
-    RosterEntry{"BranchActivatorSystem", RosterRuns::None, nullptr},                                  // 63
+    RosterEntry{"BranchActivatorSystem", RosterRuns::None, &Make<BranchActivatorSystem>},             // 63
     RosterEntry{"PopUpUISystem", RosterRuns::None, &Make<PopUpUISystem>},                             // 64
     RosterEntry{"PopUpPanelSystem", RosterRuns::Update, &Make<PopUpPanelSystem>},                     // 65
     RosterEntry{"ResDotPoleUISystem", RosterRuns::None, &Make<ResDotPoleUISystem>},                   // 66

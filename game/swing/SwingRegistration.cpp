@@ -2,6 +2,7 @@
 
 #include "game/swing/GrabbableItem.h"
 #include "game/swing/SwingModel.h"
+#include "game/swing/ValleyJumper.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
 
@@ -9,6 +10,8 @@ namespace Tavrilo {
 
 void RegisterSwingTypes() {
     Platform::BehaviourRegistry::Register<SwingModel>();
+    Platform::BehaviourRegistry::Register<ValleyJumper>();
+    ValleyJumper::RegisterBoundMethods();
     Platform::AssetTypeRegistry::Register<GrabbableItem>();
 }
 

@@ -81,4 +81,17 @@ struct WaitSeconds {
     float seconds;
 };
 
+// `const Time& time = co_await RoutineTime();`: the clocks of the scheduler that runs this routine, read
+// without waiting (the routine goes straight on).
+struct RoutineTime {
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Frame frame) noexcept {
+        time = frame.promise().time;
+        return false;
+    }
+    const Time& await_resume() const noexcept { return *time; }
+
+    const Time* time = nullptr;
+};
+
 } // namespace Platform

@@ -1,9 +1,10 @@
 // The autoplay bot on the hub from a fresh data folder, for twenty minutes of game time: it walks to the
-// grove, fells oaks and gathers their wood, pays for the workshop, opens and closes the bag, fights in the
-// raider camp, breaks its crates for coins, buys the rope's first level at the workshop's card and farms
-// the grove, all through the pointer alone; every built roster system does its work on the way, the bus
-// fields of that route are raised, the same seed plays the same, and what it does is nothing but pointer
-// input (its play recorded as an input script replays to the same raises).
+// grove, fells oaks and gathers their wood, pays for the workshop, opens and closes the bag, buys the
+// rope's first level at the workshop's card, opens the quarry's gate, smashes the rocks, builds the
+// sawmill, fights in the raider camp, breaks its crates for coins and farms the grove, all through the
+// pointer alone; the first four quests clear on the way; every built roster system does its work on the way,
+// the bus fields of that route are raised, the same seed plays the same, and what it does is nothing but
+// pointer input (its play recorded as an input script replays to the same raises).
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -51,7 +52,11 @@ const std::vector<std::string> ROUTE_FIELDS = {
     "OnEnableResTransactorDetectable", "OnActivateUpgradeDotPoleShower",
     // The raider camp.
     "OnStartEnemySpawner", "OnSetEnemyMoveTarget", "OnPlayEnemyAnimationWalk", "OnStartEnemyAttack",
-    "OnPlayEnemyAnimationAttack", "OnEnemyAttackApplyDamage", "OnPlayCameraVFXShakeSmall",
+    "OnPlayEnemyAnimationAttack", "OnEnemyAttackApplyDamage",
+    // The quests, their panel and the tutorial arrow.
+    "OnAnalytics_Event_QuestCleared", "OnShowQuestUI", "OnSpawnTutorialArrow", "GetNearestResObj",
+    // The sawmill's converter woken by its building.
+    "OnActivateResConverter",
     // The rope's card.
     "OnSpawnUpgradeDotPole", "OnInitializeUpgradeDotPole", "OnSetSwingUpgradedAttackPower",
     "OnSetSwingUpgradedGrabWeight", "OnSetUpgradedHealth", "OnPlayCameraVFXUpgrade", "OnQuest_Upgraded",
@@ -119,15 +124,18 @@ TEST(AutoplayBot, PlaysTheHubsFirstSessionThroughTheRouteTheSameWayForTheSameSee
     EXPECT_EQ(Lines(trace, "OnAnalytics_Event_Upgraded"), 1);
 
     const nlohmann::json summary = nlohmann::json::parse(summaryText);
-    EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop"}));
+    // The fifth quest asks for three rocks and the hub has two, so the chain waits there.
+    EXPECT_EQ(summary["quests"],
+              nlohmann::json({"q01_chop_trees", "q02_gather_wood", "q03_workshop", "q04_rope"}));
+    EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop", "hub.sawmill"}));
     EXPECT_EQ(summary["upgrades"]["upgrade.rope"], 1);
     EXPECT_EQ(summary["upgrades"]["upgrade.gauntlets"], 0);
     EXPECT_GE(summary["carried"]["item.wood"].get<int>(), 30) << "the grove farmed after the purchase";
-    EXPECT_GE(summary["carried"]["item.coin"].get<int>(), 10) << "the camp's coins, less the rope's price";
+    EXPECT_GE(summary["carried"]["item.coin"].get<int>(), 35 + 24)
+        << "the rewards and the crates' coins, less the rope's price";
     EXPECT_EQ(summary["deaths"], 0) << "the hero outlasts the camp's five raiders";
-    EXPECT_EQ(summary["quests"], nlohmann::json::array());
-    EXPECT_EQ(Lines(trace, "OnDecreaseCollectorItem"), 20 + 2)
-        << "twenty wood, then the rope's wood and coins";
+    EXPECT_EQ(Lines(trace, "OnDecreaseCollectorItem"), 20 + 2 + 25 + 6)
+        << "the workshop's wood unit by unit, the rope's wood and coins, the sawmill's wood and stone";
 
     // Every built roster system served an event on the way or holds members at the end.
     for (const auto& [name, system] : summary["systems"].items()) {
@@ -166,7 +174,7 @@ TEST(AutoplayBot, ItsPlayIsPointerInputAloneAndReplaysAsAScript) {
         ASSERT_NE(bag, nullptr);
         bagShownFrames += bag->panelCanvasGroup->interactable ? 1 : 0;
     }
-    EXPECT_EQ(bot.StepIndex(), StepNamed("stand_in_camp")) << "among the raiders by then";
+    EXPECT_GT(bot.StepIndex(), StepNamed("buy_rope")) << "past the rope's purchase by then";
     EXPECT_GT(bagShownFrames, 0) << "the tap on the bag button opened it";
     EXPECT_FALSE(played.ComponentNamed<Tavrilo::BagUIComponent>("bag")->panelCanvasGroup->interactable)
         << "the tap on its close button closed it";

@@ -156,6 +156,30 @@ TEST(CheckContent, NamesEveryBrokenValueOfTheEconomysItemsResourceObjectsAndDrop
     EXPECT_EQ(run.out, expected);
 }
 
+TEST(CheckContent, NamesEveryBrokenValueOfTheQuestsThePanelTheRewardIconsAndTheBranches) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_quests").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string quests = "assets/quests.json: /";
+    const std::string scene = "scenes/hub.json: /objects/";
+    const std::string expected =
+        quests + "2/setupTiming: unknown value \"Later\" (expected one of OnGameStart, OnQuestActivation)\n" +
+        quests + "2/buildingTag: wrong target: asset \"item.coin\" is of type ResItem, not BuildingTag\n" +
+        quests + "3/quests/1: dangling reference: no asset \"q.gone\"\n" + quests +
+        "1/targetCount: must be above 0\n" + quests +
+        "1/rewards: is empty: the completed panel shows the first reward\n" + scene +
+        "2/behaviours/0/components/0/branches/0/isInitiallyActive: wrong value type: expected true or false, "
+        "got "
+        "string\n" +
+        scene +
+        "2/behaviours/0/components/0/branches/0/ecs/0: dangling reference: no object at \"/nowhere\"\n" +
+        scene + "0/behaviours/0/components/0/updateTutorialArrowCooldownDuration: must be above 0\n" + scene +
+        "0/behaviours/0/components/1/fillSpeed: must be above 0\n" + scene +
+        "1/behaviours/0/initialRadiusPos: must not be negative\n" + scene +
+        "1/behaviours/0/duration: must be above 0\n" + "check-content: 11 problems in " + dir + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabels) {
     const std::string dir = (SourceDir() / "tests/app/fixtures/broken_buildings").string();
     const CommandRun run = Check({dir});
@@ -173,11 +197,13 @@ TEST(CheckContent, NamesEveryBrokenValueOfThePayZonesBuildingsPricePanelsAndLabe
         "0/delayCompleteVFX: must not be negative\n" + hut +
         "1/buildingParts/1/buildRatioAbove: must lie within 0..1\n" + hut +
         "1/buildingParts/1/vfxScale: must not be negative\n" + hut +
-        "1/buildingParts/1/buildRatioAbove: must not be above the one before it (stages go from the finished "
+        "1/buildingParts/1/buildRatioAbove: must not be above the one before it (stages go from the "
+        "finished "
         "look "
         "down)\n" +
         hut + "1/showDuration: must be above 0\n" +
-        "scenes/hub.json: /objects/1/behaviours/0/components/0/buildingParts: is empty (a building needs at "
+        "scenes/hub.json: /objects/1/behaviours/0/components/0/buildingParts: is empty (a building needs "
+        "at "
         "least "
         "one stage)\n" +
         "check-content: 17 problems in " + dir + "\n";

@@ -71,9 +71,9 @@ TEST(RunSummary, TheGatherRunCountsEveryTracedRaiseAndTheWorkOfEachRosterSystem)
               nlohmann::json({{"ResObjComponentGroup", summary["groups"]["ResObjComponentGroup"]}}));
     EXPECT_EQ(systems["PopUpPanelSystem"]["groups"].size(), 2u) << "its plain and its special panels";
     EXPECT_TRUE(systems["PoolSystem"]["groups"].empty());
-    // A roster position without its system keeps its place and serves nothing.
-    EXPECT_FALSE(systems["QuestSystem"]["built"]);
-    EXPECT_EQ(systems["QuestSystem"]["served"], 0);
+    for (const auto& [name, system] : systems.items()) {
+        EXPECT_TRUE(system["built"]) << name << " keeps its roster place";
+    }
 
     EXPECT_EQ(summary["carried"], nlohmann::json({{"item.wood", 6}})) << "the six drops of the felled oak";
     EXPECT_EQ(summary["deaths"], 0);

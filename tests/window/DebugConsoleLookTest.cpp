@@ -3,9 +3,11 @@
 // the screenshot shows the command panel and the log panel listing the refusal. Skips when no window can be
 // opened.
 #include "ContentWindow.h"
+#include "framework/ecs/EntityComponent.h"
 #include "framework/event/GameEvent.h"
 #include "game/economy/ResCollectorComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/progression/QuestUIComponent.h"
 #include "game/shell/DebugInGameUI.h"
 #include "game/shell/GameManager.h"
 #include "platform/render/Camera.h"
@@ -121,9 +123,21 @@ TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleWhoseCoinGrantRaisesTheCarriedC
     EXPECT_EQ(coin->inputField->GetText(), "50");
     Click(coin->button->GetSceneObject());
     EXPECT_EQ(CarriedCoins(), coins + 50);
-    // With no quest chain, clearing the quest says why in the log panel.
+    // Clearing the quest counts the current quest up to its target; a warning shows in the log panel.
     Click(clearQuest->button->GetSceneObject());
-    EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Clear Quest\" has nothing to act on"));
+    Tavrilo::QuestUIComponent* progress = nullptr;
+    for (Kelbrin::EntityComponent* holder :
+         game->host().scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+        Tavrilo::QuestUIComponent* found = nullptr;
+        holder->TryGetComponentRaw(found);
+        progress = found != nullptr ? found : progress;
+    }
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->fillText->GetText(), "3/3");
+    game->host().log().Warning("a warning for the log panel");
+    for (int i = 0; i < 3; ++i) {
+        game->RunFrame(FRAME_TIME);
+    }
     ASSERT_TRUE(console->logMainPanel->ActiveSelf());
 
     int width = 0;
@@ -137,7 +151,7 @@ TEST_F(DebugConsoleLook, FiveClicksOpenTheConsoleWhoseCoinGrantRaisesTheCarriedC
     EXPECT_GT(PixelsIn(shot, width, height, bottom, dark), 0.9f * bottom.Width() * bottom.Height() / 4.0f);
     const auto blue = [](float r, float g, float b) { return b > 0.7f && r < 0.4f && g < 0.75f; };
     EXPECT_GT(PixelsIn(shot, width, height, BoundsOf(coin->button->GetSceneObject()), blue), 1000);
-    // The newest log row shows the quest clear's refusal in yellow letters.
+    // The newest log row shows the warning in yellow letters.
     const Platform::SceneObject& logRows = console->logPanelParent->GetSceneObject();
     ASSERT_GT(logRows.ChildCount(), 0);
     const Platform::SceneObject* newest = nullptr;

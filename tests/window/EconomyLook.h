@@ -27,8 +27,9 @@ struct EconomyLook : WindowFixture {
     std::unique_ptr<TavriloTest::TestHost> game;
 
     void SetUp() override { Open({}, nullptr); }
-    // Opens the window and starts the game with the host's options, on the stored document when given.
-    void Open(const TavriloTest::TestHostOptions& options, const char* stored) {
+    // Opens the window and starts the game with the host's options, on the stored document when given, and
+    // runs startFrames frames (by default past the loading screen's fade, which covers and blocks the start).
+    void Open(const TavriloTest::TestHostOptions& options, const char* stored, int startFrames = 60) {
         // The reference screen itself: icons and texts are drawn at the size they are laid out at.
         windowOptions.width = Platform::Screen::REFERENCE_WIDTH;
         windowOptions.height = Platform::Screen::REFERENCE_HEIGHT;
@@ -43,7 +44,7 @@ struct EconomyLook : WindowFixture {
         }
         (*game)->SetScreen(window->GetScreen());
         (*game)->StartGame();
-        game->Frames(10);
+        game->Frames(startFrames);
     }
     void TearDown() override {
         if (game) {

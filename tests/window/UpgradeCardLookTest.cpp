@@ -76,7 +76,8 @@ struct UpgradeCardLook : EconomyLook {
 } // namespace
 
 TEST_F(UpgradeCardLook, TheOpenCardShowsTheLevelTheStatsAndThePriceAndItsButtonTakesTheTap) {
-    Open({.input = "tests/e2e/upgrade-rope.json"}, WORKSHOP_BUILT_WITH_PURSE);
+    // Ten frames in, as the script is timed from the start.
+    Open({.input = "tests/e2e/upgrade-rope.json"}, WORKSHOP_BUILT_WITH_PURSE, 10);
     if (IsSkipped()) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "framework/event/GameEvent.h"
 #include "framework/haptics/HapticsType.h"
 #include "game/presentation/CameraVFXComponent.h"
+#include "game/progression/QuestUIComponent.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
@@ -34,6 +35,15 @@ struct UpgradeLook : GameWindowFixture {
             return;
         }
         game.Frames(40, FRAME);
+        // The comparison is of the world alone: the quest panel is taken off the interface.
+        for (Kelbrin::EntityComponent* holder :
+             game->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+            Tavrilo::QuestUIComponent* panel = nullptr;
+            if (holder->TryGetComponentRaw(panel)) {
+                holder->GetSceneObject().SetActive(false);
+            }
+        }
+        game.Frames(1, FRAME);
     }
     std::vector<unsigned char> Shoot() {
         renderer->RenderFrame(game->scenes());

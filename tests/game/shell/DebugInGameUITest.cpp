@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ecs/EntityComponent.h"
 #include "game/economy/ResCollectorComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/progression/QuestUIComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiLayoutPass.h"
 #include "tests/kit/TestHost.h"
@@ -162,17 +164,18 @@ TEST_F(DebugConsole, TheGrantsRaiseThePlayersCarriedCountsAndIgnoreTextThatIsNoN
         logged->Contains(Platform::LogType::Warning, "\"Stone\" has nothing to act on: no item is set"));
 }
 
-TEST_F(DebugConsole, WithoutAQuestChainTheQuestClearSaysItHasNothingToActOn) {
+TEST_F(DebugConsole, TheQuestClearCountsTheCurrentQuestUpToItsTarget) {
     TapShowButton(5);
-    host->log().Warning("an earlier warning");
     Run("Clear Quest", "");
-    EXPECT_TRUE(logged->Contains(Platform::LogType::Warning, "\"Clear Quest\" has nothing to act on"));
-    // The console's own warnings are listed with the others, the newest first.
-    ASSERT_TRUE(console->logMainPanel->ActiveSelf());
-    const auto rows = LiveRows<Tavrilo::DebugInGameUI_LogPanel>(console->logPanelParent);
-    ASSERT_GE(rows.size(), 2u);
-    EXPECT_NE(rows[0]->text->GetText().find("Clear Quest"), std::string::npos);
-    EXPECT_NE(rows[1]->text->GetText().find("an earlier warning"), std::string::npos);
+    Tavrilo::QuestUIComponent* panel = nullptr;
+    for (Kelbrin::EntityComponent* holder : host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+        Tavrilo::QuestUIComponent* found = nullptr;
+        holder->TryGetComponentRaw(found);
+        panel = found != nullptr ? found : panel;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->fillText->GetText(), "3/3");
+    EXPECT_FALSE(logged->Contains(Platform::LogType::Warning, "\"Clear Quest\" has nothing to act on"));
 }
 
 TEST_F(DebugConsole, KeepsTheTwentyNewestWarningsAndErrorsAndOpensOneInFull) {
