@@ -20,6 +20,8 @@ constexpr Platform::Vec2 PAD_CENTRE{Platform::Screen::REFERENCE_WIDTH * 0.5f,
 constexpr float DRAG = 200.0f;
 // Metres from the target's centre at which the hero stops and holds for the rope to swing.
 constexpr float SWING_REACH = 2.8f;
+// Metres between where the tutorial arrow points and a standing object for the arrow to name it.
+constexpr float ARROW_MATCH = 0.5f;
 // Metres around the hero within which pickups are gone after before the next target.
 constexpr float PICKUP_SIGHT = 8.0f;
 // Frames between the resting finger's one-unit wiggles.
@@ -112,8 +114,15 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
         return;
     }
     const Platform::Vec3 place = HubWorldPoint(step.place);
-    const std::optional<Platform::Vec3> target =
-        sight_.NearestStanding(step.resObj, player, place, step.radius);
+    std::optional<Platform::Vec3> target = sight_.NearestStanding(step.resObj, player, place, step.radius);
+    // Where the tutorial arrow points at a standing object of the kind, that one is next.
+    if (const std::optional<Platform::Vec3>& arrow = sight_.ArrowTarget()) {
+        if (const std::optional<Platform::Vec3> pointed =
+                sight_.NearestStanding(step.resObj, *arrow, place, step.radius);
+            pointed && AutoplaySight::GroundDistance(*arrow, *pointed) <= ARROW_MATCH) {
+            target = pointed;
+        }
+    }
     if (!target) {
         // Everything is felled: wait at the place for it to grow back.
         if (AutoplaySight::GroundDistance(player, place) > SWING_REACH) {

@@ -1,6 +1,7 @@
 // The autoplay bot: plays the game through the pointer as a finger does (press, drag, hold, release),
-// steering only from what the game shows (AutoplaySight: the hero, the objects standing round it, the
-// pickups, the counters), and follows a route of steps (AutoplayRoute.h). Driven once a frame from the
+// steering only from what the game shows (AutoplaySight: the hero, the tutorial arrow, whose object is the
+// next one felled where it points at one of the step's kind, the objects standing round it, the pickups,
+// the counters), and follows a route of steps (AutoplayRoute.h). Driven once a frame from the
 // frame loop's input step, like a scripted pointer; it never raises a bus field nor writes game state, so
 // with the same seed two runs play the same.
 //

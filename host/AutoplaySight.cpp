@@ -12,6 +12,8 @@
 #include "game/economy/ResItem.h"
 #include "game/economy/ResObjComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/player/TutorialArrow.h"
+#include "game/player/TutorialArrowComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/TextLabel.h"
@@ -56,12 +58,20 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     pickups_.clear();
     counters_.clear();
     player_.reset();
+    arrowTarget_.reset();
     // Entity holders in the order they were switched on.
     auto look = [this](const Kelbrin::EntityComponent& entity) {
         const Kelbrin::EntityComponent* holder = &entity;
         const Platform::SceneObject& object = holder->GetSceneObject();
         if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
             player_ = object.Position();
+        }
+        if (TutorialArrowComponent* holderOfArrow = nullptr; holder->TryGetComponentRaw(holderOfArrow)) {
+            const TutorialArrow* arrow = holderOfArrow->arrow.Get();
+            if (arrow != nullptr && arrow->GetSceneObject().ActiveInHierarchy() &&
+                arrow->Target() != nullptr) {
+                arrowTarget_ = arrow->Target()->Position();
+            }
         }
         ResObjComponent* resObj = nullptr;
         HealthComponent* health = nullptr;

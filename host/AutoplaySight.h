@@ -1,7 +1,7 @@
 // What the autoplay bot sees of the game each frame, read from the loaded scenes as a player reads the
-// screen: where the hero stands, which objects of a kind still stand (and which fell since the last
-// look), the pickups lying open, the carried counts on the counters, and where a world point shows on
-// the screen. It only reads: no bus raise, no write to a component or the save.
+// screen: where the hero stands, where the tutorial arrow points, which objects of a kind still stand (and
+// which fell since the last look), the pickups lying open, the carried counts on the counters, and where a
+// world point shows on the screen. It only reads: no bus raise, no write to a component or the save.
 #pragma once
 
 #include <optional>
@@ -35,6 +35,8 @@ public:
     void Look(const Platform::SceneManager& scenes);
 
     const std::optional<Platform::Vec3>& Player() const { return player_; }
+    // Where the tutorial arrow points while it shows; none while it is hidden.
+    const std::optional<Platform::Vec3>& ArrowTarget() const { return arrowTarget_; }
     // The nearest standing object of the kind within radius of centre, or none.
     std::optional<Platform::Vec3> NearestStanding(std::string_view kind, Platform::Vec3 from,
                                                   Platform::Vec3 centre, float radius) const;
@@ -55,6 +57,7 @@ private:
 
     const Platform::Camera* camera_ = nullptr;
     std::optional<Platform::Vec3> player_;
+    std::optional<Platform::Vec3> arrowTarget_;
     std::vector<Standing> standing_;
     std::vector<Standing> standingBefore_;
     std::vector<Platform::Vec3> pickups_;
