@@ -20,6 +20,8 @@ constexpr Platform::Vec2 PAD_CENTRE{Platform::Screen::REFERENCE_WIDTH * 0.5f,
 constexpr float DRAG = 200.0f;
 // Metres from the target's centre at which the hero stops and holds for the rope to swing.
 constexpr float SWING_REACH = 2.8f;
+// Metres between where the tutorial arrow points and a standing object for the arrow to name it.
+constexpr float ARROW_MATCH = 0.5f;
 // Metres around the hero within which pickups are gone after before the next target.
 constexpr float PICKUP_SIGHT = 8.0f;
 // Frames between the resting finger's one-unit wiggles.
@@ -27,16 +29,24 @@ constexpr long WIGGLE_FRAMES = 6;
 // Frames a tap step waits after its press for what the button opens or closes (a panel's animation).
 constexpr long TAP_SETTLE_FRAMES = 45;
 
-// The middle of the shown, pressable interface element of that name, or none.
-std::optional<Platform::Vec2> ButtonCentre(const Platform::Services& services, std::string_view name) {
+// The middle of the shown interface element of that name (pressable, when asked), or none.
+std::optional<Platform::Vec2> ShownCentre(const Platform::Services& services, std::string_view name,
+                                          bool pressable) {
     for (const Platform::UiElement& element : Platform::UiLayoutPass::Run(
              *services.scenes, services.screen->Size(), Platform::Camera::Main(*services.scenes))) {
-        if (element.object->name == name && element.interactable && element.alpha > 0.0f) {
+        if (element.object->name == name && (element.interactable || !pressable) && element.alpha > 0.0f) {
             return element.bounds.Center();
         }
     }
     return std::nullopt;
 }
+
+// The circle walked round a stand's place: metres across half of it, and radians turned per frame (a
+// hero standing still strikes every raider that comes up; walking, it lets them strike first).
+constexpr float CIRCLE_RADIUS = 2.0f;
+constexpr float CIRCLE_TURN = 0.08f;
+// The interface element that covers the screen when the hero falls.
+constexpr std::string_view GAME_OVER_SCREEN = "game_over";
 
 } // namespace
 
@@ -63,6 +73,9 @@ void AutoplayBot::Deliver() {
     case RouteStep::Kind::Tap:
         Tap(step);
         break;
+    case RouteStep::Kind::StandUntilDown:
+        StandUntilDown(step);
+        break;
     }
 }
 
@@ -71,6 +84,7 @@ void AutoplayBot::Begin(std::size_t step) {
     begun_ = step_ < route_.size();
     felled_ = 0;
     stepFrames_.reset();
+    sawGameOver_ = false;
     if (begun_ && onStep) {
         onStep(route_[step_].id);
     }
@@ -100,8 +114,15 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
         return;
     }
     const Platform::Vec3 place = HubWorldPoint(step.place);
-    const std::optional<Platform::Vec3> target =
-        sight_.NearestStanding(step.resObj, player, place, step.radius);
+    std::optional<Platform::Vec3> target = sight_.NearestStanding(step.resObj, player, place, step.radius);
+    // Where the tutorial arrow points at a standing object of the kind, that one is next.
+    if (const std::optional<Platform::Vec3>& arrow = sight_.ArrowTarget()) {
+        if (const std::optional<Platform::Vec3> pointed =
+                sight_.NearestStanding(step.resObj, *arrow, place, step.radius);
+            pointed && AutoplaySight::GroundDistance(*arrow, *pointed) <= ARROW_MATCH) {
+            target = pointed;
+        }
+    }
     if (!target) {
         // Everything is felled: wait at the place for it to grow back.
         if (AutoplaySight::GroundDistance(player, place) > SWING_REACH) {
@@ -118,17 +139,24 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
     }
 }
 
+bool AutoplayBot::Arrived(const RouteStep& step) {
+    if (stepFrames_) {
+        return true;
+    }
+    const Platform::Vec3 place = HubWorldPoint(step.place);
+    if (AutoplaySight::GroundDistance(*sight_.Player(), place) > step.radius) {
+        Steer(place);
+        return false;
+    }
+    Release();
+    stepFrames_ = 0;
+    arrivedAt_ = services_.time->FrameClock();
+    carriedOnArrival_ = sight_.Carried(step.item);
+    return false;
+}
+
 void AutoplayBot::PayAt(const RouteStep& step) {
-    if (!stepFrames_) {
-        const Platform::Vec3 place = HubWorldPoint(step.place);
-        if (AutoplaySight::GroundDistance(*sight_.Player(), place) > step.radius) {
-            Steer(place);
-            return;
-        }
-        Release();
-        stepFrames_ = 0;
-        arrivedAt_ = services_.time->FrameClock();
-        carriedOnArrival_ = sight_.Carried(step.item);
+    if (!Arrived(step)) {
         return;
     }
     const bool paid = carriedOnArrival_ - sight_.Carried(step.item) >= step.pay;
@@ -152,11 +180,28 @@ void AutoplayBot::Tap(const RouteStep& step) {
         Release();
         return;
     }
-    if (const std::optional<Platform::Vec2> centre = ButtonCentre(services_, step.button)) {
+    if (!step.item.empty() && sight_.Carried(step.item) < step.carry) {
+        return;
+    }
+    if (const std::optional<Platform::Vec2> centre = ShownCentre(services_, step.button, true)) {
         finger_ = *centre;
         services_.pointer->Press(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = true;
         stepFrames_ = 0;
+    }
+}
+
+void AutoplayBot::StandUntilDown(const RouteStep& step) {
+    if (!Arrived(step)) {
+        return;
+    }
+    ++*stepFrames_;
+    const float turn = static_cast<float>(*stepFrames_) * CIRCLE_TURN;
+    Steer(HubWorldPoint(step.place + Platform::Vec3{std::cos(turn), 0.0f, std::sin(turn)} * CIRCLE_RADIUS));
+    const bool gameOverShows = ShownCentre(services_, GAME_OVER_SCREEN, false).has_value();
+    sawGameOver_ = sawGameOver_ || gameOverShows;
+    if ((sawGameOver_ && !gameOverShows) || services_.time->FrameClock() - arrivedAt_ >= step.wait) {
+        Begin(step_ + 1);
     }
 }
 

@@ -1,6 +1,7 @@
 // The autoplay bot: plays the game through the pointer as a finger does (press, drag, hold, release),
-// steering only from what the game shows (AutoplaySight: the hero, the objects standing round it, the
-// pickups, the counters), and follows a route of steps (AutoplayRoute.h). Driven once a frame from the
+// steering only from what the game shows (AutoplaySight: the hero, the tutorial arrow, whose object is the
+// next one felled where it points at one of the step's kind, the objects standing round it, the pickups,
+// the counters), and follows a route of steps (AutoplayRoute.h). Driven once a frame from the
 // frame loop's input step, like a scripted pointer; it never raises a bus field nor writes game state, so
 // with the same seed two runs play the same.
 //
@@ -47,6 +48,9 @@ private:
     void FellAndGather(const RouteStep& step);
     void PayAt(const RouteStep& step);
     void Tap(const RouteStep& step);
+    void StandUntilDown(const RouteStep& step);
+    // Walks into the step's place; true once the hero has stood there (the finger let go at arrival).
+    bool Arrived(const RouteStep& step);
     // Drags toward a world point from where the hero stands.
     void Steer(Platform::Vec3 target);
     void Hold();
@@ -69,6 +73,8 @@ private:
     // The game time at which the hero stood in the pay zone, and the counter of the item to pay with then.
     double arrivedAt_ = 0.0;
     int carriedOnArrival_ = 0;
+    // Whether the game-over screen has shown since the step began.
+    bool sawGameOver_ = false;
 };
 
 } // namespace Tavrilo::Host

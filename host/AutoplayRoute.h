@@ -23,9 +23,13 @@ struct RouteStep {
         // `item` has gone down by `pay` (the price taken unit by unit), or for at most `wait` seconds (a
         // building already paid takes nothing).
         PayAt,
-        // Let go of the pad and tap the interface element named `button` once it shows, then wait for what
-        // it opens or closes to settle.
+        // Let go of the pad and tap the interface element named `button` once it shows (and, with an
+        // `item`, once its counter shows at least `carry`), then wait for what it opens or closes to settle.
         Tap,
+        // Walk to place (within radius) and keep walking a small circle round it, among whatever attacks
+        // there, until the game-over screen has shown and the game has started again with the hero back,
+        // or for at most `wait` seconds.
+        StandUntilDown,
     };
     // Names the step in the trace ("<frame> autoplay:<id>").
     std::string_view id{};
@@ -46,7 +50,8 @@ struct RouteStep {
 };
 
 // The hub route as far as the hub's content goes: the grove, its oaks and their wood, the workshop paid,
-// the bag opened and closed, then the grove again.
+// the bag opened and closed, the raider camp's crates and raiders for their coins, a stand in the camp
+// until the hero falls, the rope's first level bought at the workshop's card, then the grove again.
 std::span<const RouteStep> HubRoute();
 
 // The world point of a map-local point of the hub (its roots turn the map by -45 degrees about y).

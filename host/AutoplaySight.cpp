@@ -12,6 +12,8 @@
 #include "game/economy/ResItem.h"
 #include "game/economy/ResObjComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/player/TutorialArrow.h"
+#include "game/player/TutorialArrowComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/TextLabel.h"
@@ -53,10 +55,10 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     camera_ = Platform::Camera::Main(scenes);
     standingBefore_ = std::move(standing_);
     standing_.clear();
-    felledNow_.clear();
     pickups_.clear();
     counters_.clear();
     player_.reset();
+    arrowTarget_.reset();
     // Entity holders in the order they were switched on.
     auto look = [this](const Kelbrin::EntityComponent& entity) {
         const Kelbrin::EntityComponent* holder = &entity;
@@ -64,13 +66,18 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
         if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
             player_ = object.Position();
         }
+        if (TutorialArrowComponent* holderOfArrow = nullptr; holder->TryGetComponentRaw(holderOfArrow)) {
+            const TutorialArrow* arrow = holderOfArrow->arrow.Get();
+            if (arrow != nullptr && arrow->GetSceneObject().ActiveInHierarchy() &&
+                arrow->Target() != nullptr) {
+                arrowTarget_ = arrow->Target()->Position();
+            }
+        }
         ResObjComponent* resObj = nullptr;
         HealthComponent* health = nullptr;
         if (holder->TryGetComponentRaw(resObj) && holder->TryGetComponentRaw(health) &&
             resObj->id.Get() != nullptr) {
-            if (health->isDead) {
-                felledNow_.push_back({holder, resObj->id->ID()});
-            } else {
+            if (!health->isDead) {
                 standing_.push_back({holder, resObj->id->ID(), object.Position()});
             }
         }
@@ -100,10 +107,12 @@ std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view ki
 
 int AutoplaySight::FelledSinceLastLook(std::string_view kind) const {
     int felled = 0;
-    for (const Felled& f : felledNow_) {
-        const bool stoodBefore = std::any_of(standingBefore_.begin(), standingBefore_.end(),
-                                             [&f](const Standing& s) { return s.identity == f.identity; });
-        felled += f.kind == kind && stoodBefore ? 1 : 0;
+    for (const Standing& before : standingBefore_) {
+        // Felled objects lie as stumps or, like raiders, are gone from the scene.
+        const bool stands = std::any_of(standing_.begin(), standing_.end(), [&before](const Standing& now) {
+            return now.identity == before.identity;
+        });
+        felled += before.kind == kind && !stands ? 1 : 0;
     }
     return felled;
 }

@@ -1,7 +1,7 @@
 // What the autoplay bot sees of the game each frame, read from the loaded scenes as a player reads the
-// screen: where the hero stands, which objects of a kind still stand (and which fell since the last
-// look), the pickups lying open, the carried counts on the counters, and where a world point shows on
-// the screen. It only reads: no bus raise, no write to a component or the save.
+// screen: where the hero stands, where the tutorial arrow points, which objects of a kind still stand (and
+// which fell since the last look), the pickups lying open, the carried counts on the counters, and where a
+// world point shows on the screen. It only reads: no bus raise, no write to a component or the save.
 #pragma once
 
 #include <optional>
@@ -35,10 +35,12 @@ public:
     void Look(const Platform::SceneManager& scenes);
 
     const std::optional<Platform::Vec3>& Player() const { return player_; }
+    // Where the tutorial arrow points while it shows; none while it is hidden.
+    const std::optional<Platform::Vec3>& ArrowTarget() const { return arrowTarget_; }
     // The nearest standing object of the kind within radius of centre, or none.
     std::optional<Platform::Vec3> NearestStanding(std::string_view kind, Platform::Vec3 from,
                                                   Platform::Vec3 centre, float radius) const;
-    // Objects of the kind that stood at the previous look and lie felled at this one.
+    // Objects of the kind that stood at the previous look and lie felled (or are gone) at this one.
     int FelledSinceLastLook(std::string_view kind) const;
     // The nearest pickup open for collection within radius of from, or none.
     std::optional<Platform::Vec3> NearestPickup(Platform::Vec3 from, float radius) const;
@@ -48,10 +50,6 @@ public:
     std::optional<Platform::Vec2> OnScreen(Platform::Vec3 world) const;
 
 private:
-    struct Felled {
-        const void* identity;
-        std::string kind;
-    };
     struct Counter {
         std::string item;
         int shown;
@@ -59,8 +57,8 @@ private:
 
     const Platform::Camera* camera_ = nullptr;
     std::optional<Platform::Vec3> player_;
+    std::optional<Platform::Vec3> arrowTarget_;
     std::vector<Standing> standing_;
-    std::vector<Felled> felledNow_;
     std::vector<Standing> standingBefore_;
     std::vector<Platform::Vec3> pickups_;
     std::vector<Counter> counters_;
