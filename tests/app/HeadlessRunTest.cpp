@@ -164,9 +164,10 @@ TEST(HeadlessRun, TwoRunsWithTheSameSeedPrintIdenticalTracesAndSummaries) {
     EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub"}));
     EXPECT_EQ(summary["groups"]["CloseAttackComponentGroup"], 1)
         << "the player of the base scene's content file";
-    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 20)
-        << "the props, the grove's eight oaks, the barrel yard's two crates, the raider camp's nest and two "
-           "crates and the lookout's chest and crate of the hub's content file";
+    EXPECT_EQ(summary["groups"]["ResObjComponentGroup"], 26)
+        << "the props, the grove's eight oaks, the quarry's six rocks, the barrel yard's two crates, the "
+           "raider "
+           "camp's nest and two crates and the lookout's chest and crate of the hub's content file";
     EXPECT_TRUE(summary["pools"].is_object());
 }
 
