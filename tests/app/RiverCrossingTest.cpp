@@ -20,27 +20,22 @@ constexpr const char* BRIDGE_BUILT =
 constexpr const char* BRIDGE_UNFINISHED =
     R"({"gameSaveData":{"buildingBuilderDatas":[{"id":"hub.bridge","ratio":0.7}]}})";
 
-constexpr const char* NORTH = "tests/e2e/walk-north.json";
-constexpr const char* SOUTH = "tests/e2e/walk-south.json";
-constexpr const char* EAST = "tests/e2e/walk.json";
-constexpr const char* WEST = "tests/e2e/walk-west.json";
-
-// A stretch of the map, in map-local x and z.
-struct Area {
-    float minX, maxX, minZ, maxZ;
-    bool Holds(Platform::Vec3 p) const { return p.x >= minX && p.x <= maxX && p.z >= minZ && p.z <= maxZ; }
-};
+using TavriloTest::HubArea;
+using TavriloTest::WALK_EAST;
+using TavriloTest::WALK_NORTH;
+using TavriloTest::WALK_SOUTH;
+using TavriloTest::WALK_WEST;
 
 // Against the river's south bank, north of the pay zone (near radius 1.8 round z 54); in the woods.
-constexpr Area AT_THE_CROSSING{-0.5f, 0.5f, 56.0f, 58.0f};
-constexpr Area IN_THE_WOODS{-0.5f, 0.5f, 70.0f, 100.0f};
+constexpr HubArea AT_THE_CROSSING{-0.5f, 0.5f, 56.0f, 58.0f};
+constexpr HubArea IN_THE_WOODS{-0.5f, 0.5f, 70.0f, 100.0f};
 
 struct Walk {
     const char* what;
     const char* stored;
     Platform::Vec3 start;
     const char* script;
-    Area end;
+    HubArea end;
     // Whether the bridge is finished in play before the walk.
     bool finishInPlay = false;
 };
@@ -49,14 +44,18 @@ struct Walk {
 
 TEST(RiverCrossing, OnlyTheFinishedBridgeTakesTheHeroOverTheRiverIntoTheWoodsAndTheirEdgeKeepsItIn) {
     const Walk walks[] = {
-        {"from the pay zone, no bridge", NO_BRIDGE, {0, 0, 54}, NORTH, AT_THE_CROSSING},
-        {"from the pay zone over the bridge", BRIDGE_BUILT, {0, 0, 54}, NORTH, IN_THE_WOODS},
-        {"from the pay zone, unfinished", BRIDGE_UNFINISHED, {0, 0, 54}, NORTH, AT_THE_CROSSING},
-        {"finished in play", BRIDGE_UNFINISHED, {0, 0, 54}, NORTH, IN_THE_WOODS, true},
-        {"beside the bridge", BRIDGE_BUILT, {8, 0, 54}, NORTH, {7.5f, 8.5f, 56.0f, 58.0f}},
-        {"woods, west", BRIDGE_BUILT, {-20, 0, 70}, WEST, {-29.0f, -28.0f, 69.5f, 70.5f}},
-        {"woods, east", BRIDGE_BUILT, {20, 0, 66}, EAST, {28.0f, 29.0f, 65.5f, 66.5f}},
-        {"woods, south beside the bridge", BRIDGE_BUILT, {-8, 0, 68}, SOUTH, {-8.5f, -7.5f, 64.0f, 65.0f}},
+        {"from the pay zone, no bridge", NO_BRIDGE, {0, 0, 54}, WALK_NORTH, AT_THE_CROSSING},
+        {"from the pay zone over the bridge", BRIDGE_BUILT, {0, 0, 54}, WALK_NORTH, IN_THE_WOODS},
+        {"from the pay zone, unfinished", BRIDGE_UNFINISHED, {0, 0, 54}, WALK_NORTH, AT_THE_CROSSING},
+        {"finished in play", BRIDGE_UNFINISHED, {0, 0, 54}, WALK_NORTH, IN_THE_WOODS, true},
+        {"beside the bridge", BRIDGE_BUILT, {8, 0, 54}, WALK_NORTH, {7.5f, 8.5f, 56.0f, 58.0f}},
+        {"woods, west", BRIDGE_BUILT, {-20, 0, 70}, WALK_WEST, {-29.0f, -28.0f, 69.5f, 70.5f}},
+        {"woods, east", BRIDGE_BUILT, {20, 0, 66}, WALK_EAST, {28.0f, 29.0f, 65.5f, 66.5f}},
+        {"woods, south beside the bridge",
+         BRIDGE_BUILT,
+         {-8, 0, 68},
+         WALK_SOUTH,
+         {-8.5f, -7.5f, 64.0f, 65.0f}},
     };
     for (const Walk& walk : walks) {
         TavriloTest::TestHost host;
