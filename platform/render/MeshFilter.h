@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/reflect/FieldIssue.h"
 #include "platform/render/Mesh.h"
 #include "platform/scene/Behaviour.h"
 
@@ -16,6 +17,8 @@ public:
     std::string shape = "box";
 
     template <class V> void Visit(V& v) { v("shape", shape); }
+    // Reports a shape no generated mesh has (a typo would leave the object unseen) and shows a box.
+    void Validate(FieldIssues& issues);
 
     // The mesh set by code, or null when the shape is shown. The mesh must outlive its use here.
     const Mesh* GetMesh() const { return mesh_; }

@@ -1,10 +1,13 @@
 // End to end: the second map. A stored document with the bridge finished loads "pine_woods" after the hub;
 // the golem arena's branch restores from the stored branches, and the golem's death (raised through the
-// bus) leaves the arena empty in the next run.
+// bus) raises the shrine beside the arena, counts for the golem quest and leaves the arena empty in the next
+// run.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/event/GameEvent.h"
 #include "game/combat/GEInvoker_BossActivator.h"
@@ -32,6 +35,30 @@ std::vector<std::string> LoadedScenes(TavriloTest::TestHost& host) {
 bool ArenaHoldsTheGolem(TavriloTest::TestHost& host) {
     const auto* golem = host.ComponentNamed<Tavrilo::HealthComponent>("Golem");
     return golem != nullptr && golem->owner != nullptr && golem->owner->gameObject->ActiveInHierarchy();
+}
+
+// Whether the shrine's built-object switch (its glow) is on.
+bool ShrineGlows(TavriloTest::TestHost& host) {
+    const auto* shrine = host.ComponentNamed<Tavrilo::BuildingBuilderComponent>("Shrine");
+    if (shrine == nullptr || shrine->objectsWhenBuilt.empty()) {
+        return false;
+    }
+    const Platform::SceneObject* glow = shrine->objectsWhenBuilt.front().Get();
+    return glow != nullptr && glow->ActiveInHierarchy();
+}
+
+nlohmann::json StoredDocument(TavriloTest::TestHost& host) {
+    const auto stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
+    return stored ? nlohmann::json::parse(*stored)["gameSaveData"] : nlohmann::json();
+}
+
+std::int32_t StoredQuestCount(const nlohmann::json& stored, const std::string& id) {
+    for (const nlohmann::json& quest : stored.value("questDatas", nlohmann::json::array())) {
+        if (quest.value("id", "") == id) {
+            return quest.value("currentCount", 0);
+        }
+    }
+    return 0;
 }
 
 void StartOn(TavriloTest::TestHost& host, const char* stored) {
@@ -88,14 +115,22 @@ TEST(PineWoods, TheWokenGolemsDeathLeavesTheArenaEmptyInTheNextRun) {
     activators.front()->InvokeGE();
     host.Frames(2 * 60);
     EXPECT_TRUE(golem->canBeDamaged) << "awake a moment after the player walks in";
+    auto* shrine = host.ComponentNamed<Tavrilo::BuildingBuilderComponent>("Shrine");
+    ASSERT_NE(shrine, nullptr);
+    EXPECT_FALSE(shrine->isBuilt) << "a ruin while the golem stands";
     host.Bus().OnApplyDamageUntilDie.Raise(*golem);
     host.Frames(2);
     EXPECT_TRUE(golem->isDead);
+    EXPECT_TRUE(shrine->isBuilt) << "the golem's death raises the shrine";
+    EXPECT_TRUE(ShrineGlows(host));
     // The store the next run reads, as the autosave writes it.
     host.Manager()->SaveGameData();
+    const nlohmann::json stored = StoredDocument(host);
+    EXPECT_EQ(StoredQuestCount(stored, "q14_golem"), 1) << "the shrine counts for the golem quest";
     host.Close();
     host.Reopen();
     StartOn(host, nullptr);
     EXPECT_EQ(LoadedScenes(host).back(), "pine_woods");
     EXPECT_FALSE(ArenaHoldsTheGolem(host));
+    EXPECT_TRUE(ShrineGlows(host)) << "the shrine stands built in the next run";
 }

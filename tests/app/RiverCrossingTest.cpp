@@ -49,13 +49,9 @@ TEST(RiverCrossing, OnlyTheFinishedBridgeTakesTheHeroOverTheRiverIntoTheWoodsAnd
         {"from the pay zone, unfinished", BRIDGE_UNFINISHED, {0, 0, 54}, WALK_NORTH, AT_THE_CROSSING},
         {"finished in play", BRIDGE_UNFINISHED, {0, 0, 54}, WALK_NORTH, IN_THE_WOODS, true},
         {"beside the bridge", BRIDGE_BUILT, {8, 0, 54}, WALK_NORTH, {7.5f, 8.5f, 56.0f, 58.0f}},
-        {"woods, west", BRIDGE_BUILT, {-20, 0, 70}, WALK_WEST, {-29.0f, -28.0f, 69.5f, 70.5f}},
-        {"woods, east", BRIDGE_BUILT, {20, 0, 66}, WALK_EAST, {28.0f, 29.0f, 65.5f, 66.5f}},
-        {"woods, south beside the bridge",
-         BRIDGE_BUILT,
-         {-8, 0, 68},
-         WALK_SOUTH,
-         {-8.5f, -7.5f, 64.0f, 65.0f}},
+        {"woods, west", BRIDGE_BUILT, {-20, 0, 70}, WALK_WEST, {-30.0f, -29.0f, 69.5f, 70.5f}},
+        {"woods, east", BRIDGE_BUILT, {20, 0, 66}, WALK_EAST, {29.0f, 30.0f, 65.5f, 66.5f}},
+        {"woods, south by the bridge", BRIDGE_BUILT, {-8, 0, 68}, WALK_SOUTH, {-8.5f, -7.5f, 64.0f, 65.0f}},
     };
     for (const Walk& walk : walks) {
         TavriloTest::TestHost host;

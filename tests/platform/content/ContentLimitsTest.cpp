@@ -118,6 +118,10 @@ TEST(ContentLimits, EveryAuthoredTypeIsCheckedAtLoad) {
           "scenes/bad.json: /objects/0/behaviours/0/bursts/1/count: must lie within 0..10000",
           "scenes/bad.json: /objects/0/behaviours/0/bursts/1/time: must not be below the one before it"}},
         {"scenes/bad.json",
+         SceneWith(R"({"type": "MeshFilter", "shape": "cube"})"),
+         {"scenes/bad.json: /objects/0/behaviours/0/shape: names no shape: \"cube\" (known: box, sphere, "
+          "capsule, cylinder, cone, pyramid, dome, plane, rock, arrow)"}},
+        {"scenes/bad.json",
          R"({"objects": [{"name": "A", "layer": 32}, {"name": "B", "layer": -1}]})",
          {"scenes/bad.json: /objects/0/layer: must lie within 0..31",
           "scenes/bad.json: /objects/1/layer: must lie within 0..31"}},
