@@ -2,18 +2,10 @@
 // and inside stop at the fence, and only the gate lets a hero with rope level 1 in; a hero holding still
 // beside a quarry rock (tests/e2e/hold.json) smashes it into its four stone, the autosave stores it, and it
 // stands again after its cooldown once the hero has stepped away.
-#include <optional>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "HubMap.h"
-#include "framework/event/GameEvent.h"
-#include "game/combat/HealthComponent.h"
-#include "game/player/PlayerComponent.h"
-#include "game/shell/Singleton.h"
-#include "tests/kit/TestHost.h"
+#include "HeldSwing.h"
 
 namespace {
 
@@ -79,12 +71,10 @@ TEST(Quarry, TheFenceKeepsTheHeroOutsideOrInsideAndOnlyTheOpenedGateLetsItThroug
 TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsCooldownOnceLeft) {
     TavriloTest::TestHost host;
     ASSERT_TRUE(host.IsOpen());
-    StartAt(host, ROPE_LEVEL_1, {26, 0, 22.4f});
-    auto* rock = host.ComponentNamed<Tavrilo::HealthComponent>("Rock_03");
+    host->StartGame();
+    host.Frames(5);
+    Tavrilo::HealthComponent* rock = TavriloTest::HoldStillBeside(host, "Rock_03", {26, 0, 22.4f});
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(rock->currentHealth, 40);
-    host.PlayInput("tests/e2e/hold.json");
-    host.Frames(13 * 60);
     ASSERT_TRUE(rock->isDead) << "held still beside it for twelve seconds";
     EXPECT_EQ(host.recorder.Count("OnDropRes"), 4) << "one stone per ten health";
     EXPECT_FALSE(rock->model->ActiveSelf());
@@ -92,10 +82,8 @@ TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsC
     EXPECT_FALSE(host.ComponentNamed<Tavrilo::HealthComponent>("Rock_02")->isDead);
 
     host.Frames(8 * 60);
-    const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
-    ASSERT_TRUE(stored);
-    const nlohmann::json healths = nlohmann::json::parse(*stored)["gameSaveData"]["healthDatas"];
-    EXPECT_EQ(healths, nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
+    EXPECT_EQ(TavriloTest::StoredHealths(host),
+              nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
         << "the autosave at 20 s";
 
     // A rock stands again only once nobody stands where it would grow.
