@@ -27,4 +27,18 @@ inline void StandAt(Platform::SceneObject& object, Platform::Vec3 map) {
     }
 }
 
+// A stretch of the hub's map, in map-local x and z.
+struct HubArea {
+    float minX, maxX, minZ, maxZ;
+    bool Holds(Platform::Vec3 map) const {
+        return map.x >= minX && map.x <= maxX && map.z >= minZ && map.z <= maxZ;
+    }
+};
+
+// Walks of three seconds up, down, right and left on the screen: north, south, east and west on the map.
+constexpr const char* WALK_NORTH = "tests/e2e/walk-north.json";
+constexpr const char* WALK_SOUTH = "tests/e2e/walk-south.json";
+constexpr const char* WALK_EAST = "tests/e2e/walk.json";
+constexpr const char* WALK_WEST = "tests/e2e/walk-west.json";
+
 } // namespace TavriloTest

@@ -2,18 +2,10 @@
 // and inside stop at the fence, and only the gate lets a hero with rope level 1 in; a hero holding still
 // beside a quarry rock (tests/e2e/hold.json) smashes it into its four stone, the autosave stores it, and it
 // stands again after its cooldown once the hero has stepped away.
-#include <optional>
-#include <string>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "HubMap.h"
-#include "framework/event/GameEvent.h"
-#include "game/combat/HealthComponent.h"
-#include "game/player/PlayerComponent.h"
-#include "game/shell/Singleton.h"
-#include "tests/kit/TestHost.h"
+#include "HeldSwing.h"
 
 namespace {
 
@@ -37,39 +29,33 @@ struct FenceWalk {
     Platform::Vec3 start;
     const char* script;
     const char* stored;
-    // The map-local axis walked along (0: x, 2: z), the line on it and whether the hero ends beyond it.
-    int axis;
-    float line;
-    bool beyond;
+    TavriloTest::HubArea end;
 };
 
 } // namespace
 
 TEST(Quarry, TheFenceKeepsTheHeroOutsideOrInsideAndOnlyTheOpenedGateLetsItThrough) {
+    using TavriloTest::WALK_EAST;
+    using TavriloTest::WALK_NORTH;
+    using TavriloTest::WALK_SOUTH;
+    using TavriloTest::WALK_WEST;
     const char* none = R"({"gameSaveData":{}})";
+    // The fence stands 0.4 m thick round the inside x 14..32, z 16..36; the gate boulder fills z 15.8..17.4.
     const FenceWalk walks[] = {
-        {"from the south beside the gate",
-         {25, 0, 12},
-         "tests/e2e/walk-north.json",
-         ROPE_LEVEL_1,
-         2,
-         15.6f,
-         false},
-        {"from the west", {10, 0, 26}, "tests/e2e/walk.json", ROPE_LEVEL_1, 0, 13.6f, false},
-        {"from the north", {24, 0, 40}, "tests/e2e/walk-south.json", ROPE_LEVEL_1, 2, 36.4f, true},
-        {"from the east", {35, 0, 26}, "tests/e2e/walk-west.json", ROPE_LEVEL_1, 0, 32.4f, true},
-        {"out to the east", {30, 0, 26}, "tests/e2e/walk.json", none, 0, 32.0f, false},
-        {"out to the north", {30, 0, 26}, "tests/e2e/walk-north.json", none, 2, 36.0f, false},
-        {"out to the west", {16, 0, 24}, "tests/e2e/walk-west.json", none, 0, 14.0f, true},
-        {"out through the closed gate", {18, 0, 20}, "tests/e2e/walk-south.json", none, 2, 16.0f, true},
-        {"in at the closed gate", {18, 0, 12}, "tests/e2e/walk-north.json", none, 2, 15.8f, false},
+        {"from the south beside the gate", {25, 0, 12}, WALK_NORTH, ROPE_LEVEL_1, {24.5f, 25.5f, 13, 15.6f}},
+        {"from the west", {10, 0, 26}, WALK_EAST, ROPE_LEVEL_1, {12, 13.6f, 25.5f, 26.5f}},
+        {"from the north", {24, 0, 40}, WALK_SOUTH, ROPE_LEVEL_1, {23.5f, 24.5f, 36.4f, 38}},
+        {"from the east", {35, 0, 26}, WALK_WEST, ROPE_LEVEL_1, {32.4f, 34, 25.5f, 26.5f}},
+        {"out to the east", {30, 0, 26}, WALK_EAST, none, {30.5f, 32, 25.5f, 26.5f}},
+        {"out to the north", {30, 0, 26}, WALK_NORTH, none, {29.5f, 30.5f, 34, 36}},
+        {"out to the west", {16, 0, 24}, WALK_WEST, none, {14, 15.5f, 23.5f, 24.5f}},
+        {"out through the closed gate", {18, 0, 20}, WALK_SOUTH, none, {17.5f, 18.5f, 17.4f, 19}},
+        {"in at the closed gate", {18, 0, 12}, WALK_NORTH, none, {17.5f, 18.5f, 13, 15.8f}},
         {"in at the gate with rope level 1",
          {18, 0, 12},
-         "tests/e2e/walk-north.json",
+         WALK_NORTH,
          ROPE_LEVEL_1,
-         2,
-         17.5f,
-         true},
+         {16.5f, 19.5f, 17.5f, 36}},
     };
     for (const FenceWalk& walk : walks) {
         TavriloTest::TestHost host;
@@ -78,22 +64,17 @@ TEST(Quarry, TheFenceKeepsTheHeroOutsideOrInsideAndOnlyTheOpenedGateLetsItThroug
         host.PlayInput(walk.script);
         host.Frames(4 * 60);
         const Platform::Vec3 end = TavriloTest::HubMapPoint(Hero(host).Position());
-        const float along = walk.axis == 0 ? end.x : end.z;
-        const float start = walk.axis == 0 ? walk.start.x : walk.start.z;
-        EXPECT_GT(std::abs(along - start), 1.0f) << walk.what << ": the hero walked";
-        EXPECT_EQ(along > walk.line, walk.beyond) << walk.what << ": ends at " << end.x << ", " << end.z;
+        EXPECT_TRUE(walk.end.Holds(end)) << walk.what << ": ends at " << end.x << ", " << end.z;
     }
 }
 
 TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsCooldownOnceLeft) {
     TavriloTest::TestHost host;
     ASSERT_TRUE(host.IsOpen());
-    StartAt(host, ROPE_LEVEL_1, {26, 0, 22.4f});
-    auto* rock = host.ComponentNamed<Tavrilo::HealthComponent>("Rock_03");
+    host->StartGame();
+    host.Frames(5);
+    Tavrilo::HealthComponent* rock = TavriloTest::HoldStillBeside(host, "Rock_03", {26, 0, 22.4f});
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(rock->currentHealth, 40);
-    host.PlayInput("tests/e2e/hold.json");
-    host.Frames(13 * 60);
     ASSERT_TRUE(rock->isDead) << "held still beside it for twelve seconds";
     EXPECT_EQ(host.recorder.Count("OnDropRes"), 4) << "one stone per ten health";
     EXPECT_FALSE(rock->model->ActiveSelf());
@@ -101,10 +82,8 @@ TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsC
     EXPECT_FALSE(host.ComponentNamed<Tavrilo::HealthComponent>("Rock_02")->isDead);
 
     host.Frames(8 * 60);
-    const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
-    ASSERT_TRUE(stored);
-    const nlohmann::json healths = nlohmann::json::parse(*stored)["gameSaveData"]["healthDatas"];
-    EXPECT_EQ(healths, nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
+    EXPECT_EQ(TavriloTest::StoredHealths(host),
+              nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
         << "the autosave at 20 s";
 
     // A rock stands again only once nobody stands where it would grow.
