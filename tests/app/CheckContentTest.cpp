@@ -122,6 +122,16 @@ TEST(CheckContent, NamesSceneGlueWhoseTargetLacksWhatItSets) {
     EXPECT_THAT(run.out, HasSubstr("check-content: 4 problems in "));
 }
 
+TEST(CheckContent, NamesABrokenValueOfTheGameData) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_gamedata").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out,
+              "assets/gamedata.json: /0/isAutoSaveOnDestroy: wrong value type: expected true or false, "
+              "got string\ncheck-content: 1 problem in " +
+                  dir + "\n");
+}
+
 TEST(CheckContent, MissingFolderAndBadUsageFail) {
     const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
     EXPECT_EQ(missing.code, 1);
