@@ -1,6 +1,6 @@
 // The full-screen post-processing pass. While a volume asks for an effect the scene is drawn into an
-// off-screen colour and depth target, then copied to the window through one shader that multiplies by the
-// colour filter and, with depth of field on, mixes in a blurred copy by how far each pixel's depth lies
+// off-screen colour and depth-stencil target, then copied to the window through one shader that multiplies by
+// the colour filter and, with depth of field on, mixes in a blurred copy by how far each pixel's depth lies
 // from the focus distance (a cheap stand-in for a real lens blur: one 12-tap disc, no bokeh). Bloom and
 // ambient occlusion are switches the pass does not draw yet.
 #pragma once

@@ -38,8 +38,8 @@ GlesRenderer::GlesRenderer(const Screen& screen, Log* log)
     : screen_(&screen), log_(log), lit_("lit", GlesShaders::LIT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
       vat_("vertex animation", GlesShaders::VAT_VERTEX, GlesShaders::LIT_FRAGMENT, log),
       view_("view", GlesShaders::VIEW_VERTEX, GlesShaders::VIEW_FRAGMENT, log), shadows_(log),
-      views_(std::make_unique<GlesViewBatch>(view_.Id())), post_(std::make_unique<GlesPostPass>(log)),
-      overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
+      silhouettes_(log), views_(std::make_unique<GlesViewBatch>(view_.Id())),
+      post_(std::make_unique<GlesPostPass>(log)), overlay_(std::make_unique<GlesUiOverlay>(screen, log)) {}
 
 GlesRenderer::~GlesRenderer() = default;
 
@@ -173,8 +173,10 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
     const bool post = camera != nullptr && volume != nullptr && GlesPostPass::IsNeeded(volume->profile) &&
                       post_->Begin(screen_->pixelWidth, screen_->pixelHeight);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (camera != nullptr && lit_.IsValid() && view_.IsValid()) {
         const Mat4 viewProjection = camera->ProjectionMatrix() * view;
         for (const GlesProgram* program : {&lit_, &vat_}) {
@@ -188,13 +190,21 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         std::vector<DrawItem> seeThrough;
+        std::vector<GlesSilhouettePass::Silhouette> covered;
+        GlesSilhouettePass::BeginMarks();
         for (const DrawItem& item : items) {
-            if (item.renderer->EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
+            const MeshRenderer& r = *item.renderer;
+            if (r.showThroughOccluders && item.animation == nullptr) {
+                covered.push_back({WorldMatrix(r.GetSceneObject()), item.mesh, r.occludedColor});
+            }
+            if (r.EffectiveColor("_Color").a >= OPAQUE_ALPHA) {
+                GlesSilhouettePass::MarkNext(r.showThroughOccluders);
                 DrawMesh(item);
             } else {
                 seeThrough.push_back(item);
             }
         }
+        GlesSilhouettePass::EndMarks();
         std::sort(seeThrough.begin(), seeThrough.end(),
                   [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
         glEnable(GL_BLEND);
@@ -203,6 +213,7 @@ void GlesRenderer::RenderFrame(const SceneManager& scenes) {
         for (const DrawItem& item : seeThrough) {
             DrawMesh(item);
         }
+        silhouettes_.Draw(covered, viewProjection, eye.position);
         glDisable(GL_CULL_FACE);
         views_->Gather(scenes, eye, poses_);
         views_->Draw(viewProjection);

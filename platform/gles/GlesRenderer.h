@@ -1,7 +1,8 @@
 // The OpenGL ES 3 renderer. A frame: render the sun's shadow map from the opaque casters; clear to the main
 // camera's colour; draw opaque mesh renderers lit by the first directional light (those whose material has
 // a vertex animation through the vertex-animation program, at the time since the scene was loaded); draw
-// see-through meshes back to front, then the flat views (additive particles last); through the post pass
+// see-through meshes back to front, then the covered parts of meshes marked to show through occluders as
+// flat tints (GlesSilhouettePass), then the flat views (additive particles last); through the post pass
 // when the scene's post-processing volume asks for its colour filter or depth of field; then the UI
 // canvases through the overlay. Objects (the camera too) are drawn at the poses of the services' pose
 // interpolation when the scenes have one, else where they are. Needs a current GLES 3 context for its
@@ -15,6 +16,7 @@
 #include "platform/gles/GlesPostPass.h"
 #include "platform/gles/GlesProgram.h"
 #include "platform/gles/GlesShadowMap.h"
+#include "platform/gles/GlesSilhouettePass.h"
 #include "platform/gles/GlesUiOverlay.h"
 #include "platform/gles/GlesVertexAnimations.h"
 #include "platform/gles/GlesViewBatch.h"
@@ -65,6 +67,7 @@ private:
     GlesMeshCache meshes_;
     GlesVertexAnimations animations_;
     GlesShadowMap shadows_;
+    GlesSilhouettePass silhouettes_;
     std::unique_ptr<GlesViewBatch> views_;
     std::unique_ptr<GlesPostPass> post_;
     std::unique_ptr<GlesUiOverlay> overlay_;

@@ -103,6 +103,34 @@ void main() {
 }
 )";
 
+// The covered parts of meshes marked to show through occluders: the mesh again in one flat colour. Each
+// vertex is drawn uPullTowardsEye metres nearer the eye along its line of sight (where it shows on screen is
+// unchanged), so that a surface only just behind another (a boot sole in the ground) does not count as
+// covered.
+inline constexpr const char* SILHOUETTE_VERTEX = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uPullTowardsEye;
+void main() {
+    vec3 world = (uModel * vec4(aPosition, 1.0)).xyz;
+    vec3 toEye = uEye - world;
+    float distance = length(toEye);
+    world += toEye * (min(uPullTowardsEye, distance * 0.5) / max(distance, 0.0001));
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* SILHOUETTE_FRAGMENT = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    fragColor = uColor;
+}
+)";
+
 // Flat views: colour per vertex, with a shape cut out of the quad by its texture coordinates
 // (0 square, 1 circle, 2 rounded square, 3 diamond).
 inline constexpr const char* VIEW_VERTEX = R"(#version 300 es

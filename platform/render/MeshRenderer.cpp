@@ -1,6 +1,15 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/reflect/FieldChecks.h"
+
 namespace Platform {
+
+void MeshRenderer::Validate(FieldIssues& issues) {
+    float* channels[] = {&occludedColor.r, &occludedColor.g, &occludedColor.b, &occludedColor.a};
+    for (std::size_t i = 0; i < 4; ++i) {
+        ClampWithin(*channels[i], 0.0f, 1.0f, IndexedPath("occludedColor", i), issues);
+    }
+}
 
 Color MeshRenderer::EffectiveColor(std::string_view name) const {
     Color c;

@@ -1,7 +1,9 @@
 // Draws the mesh of the mesh filter on its object with its own material instance (colour changes affect
-// this renderer only) and an optional property block on top.
+// this renderer only) and an optional property block on top. A renderer marked to show through occluders
+// (the hero's model) is drawn once more where other surfaces cover it, as a flat tint.
 #pragma once
 
+#include "platform/reflect/FieldIssue.h"
 #include "platform/render/Material.h"
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/scene/Behaviour.h"
@@ -13,11 +15,19 @@ class MeshRenderer final : public Behaviour {
 
 public:
     bool castShadows = true;
+    // Whether the parts of the mesh that other surfaces cover show through them, in occludedColor.
+    bool showThroughOccluders = false;
+    // The covered parts' tint: colour and opacity.
+    Color occludedColor{0.3f, 0.55f, 1.0f, 0.55f};
 
     template <class V> void Visit(V& v) {
         v("material", material_);
         v("castShadows", castShadows);
+        v("showThroughOccluders", showThroughOccluders);
+        v("occludedColor", occludedColor);
     }
+    // Reports channels of occludedColor outside 0..1 and clamps them.
+    void Validate(FieldIssues& issues);
 
     // The renderer's own material.
     Material& GetMaterial() { return material_; }

@@ -122,6 +122,11 @@ TEST(ContentLimits, EveryAuthoredTypeIsCheckedAtLoad) {
          {"scenes/bad.json: /objects/0/behaviours/0/shape: names no shape: \"cube\" (known: box, sphere, "
           "capsule, cylinder, cone, pyramid, dome, plane, rock, arrow)"}},
         {"scenes/bad.json",
+         SceneWith(
+             R"({"type": "MeshRenderer", "showThroughOccluders": true, "occludedColor": [1.5, 0, -0.2, 0.55]})"),
+         {"scenes/bad.json: /objects/0/behaviours/0/occludedColor/0: must lie within 0..1",
+          "scenes/bad.json: /objects/0/behaviours/0/occludedColor/2: must lie within 0..1"}},
+        {"scenes/bad.json",
          R"({"objects": [{"name": "A", "layer": 32}, {"name": "B", "layer": -1}]})",
          {"scenes/bad.json: /objects/0/layer: must lie within 0..31",
           "scenes/bad.json: /objects/1/layer: must lie within 0..31"}},
