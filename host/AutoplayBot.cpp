@@ -29,6 +29,11 @@ constexpr float PICKUP_SIGHT = 8.0f;
 // which a pickup seen again is the same one.
 constexpr long CHASE_FRAMES = 300;
 constexpr float SAME_PICKUP = 0.3f;
+// Metres a frame below which a steered hero counts as stopped, the frames stopped after which it steps
+// aside, and the frames of the step aside.
+constexpr float STUCK_STEP = 0.01f;
+constexpr long STUCK_FRAMES = 30;
+constexpr long SIDESTEP_FRAMES = 20;
 // Frames between the resting finger's one-unit wiggles.
 constexpr long WIGGLE_FRAMES = 6;
 // Frames a tap step waits after its press for what the button opens or closes (a panel's animation).
@@ -211,7 +216,12 @@ void AutoplayBot::PayAt(const RouteStep& step) {
 }
 
 void AutoplayBot::WaitAt(const RouteStep& step) {
-    if (Arrived(step) && sight_.Carried(step.item) >= step.carry) {
+    if (!Arrived(step)) {
+        return;
+    }
+    const bool waited = step.item.empty() ? services_.time->FrameClock() - arrivedAt_ >= step.wait
+                                          : sight_.Carried(step.item) >= step.carry;
+    if (waited) {
         Begin(step_ + 1);
     }
 }
@@ -272,6 +282,19 @@ void AutoplayBot::Steer(Platform::Vec3 target) {
     const Platform::Vec3 player = *sight_.Player();
     Platform::Vec3 ahead = target - player;
     ahead.y = 0.0f;
+    // Walking into something (a rock, a trunk, a corner) the hero stops: it steps aside for a moment, to
+    // its right of the way ahead, and then heads for the target again.
+    const bool walking = lastSteered_ && AutoplaySight::GroundDistance(*lastSteered_, player) >= STUCK_STEP;
+    stuckFrames_ = walking || sidestepFrames_ > 0 ? 0 : stuckFrames_ + 1;
+    lastSteered_ = player;
+    if (stuckFrames_ >= STUCK_FRAMES) {
+        sidestepFrames_ = SIDESTEP_FRAMES;
+        stuckFrames_ = 0;
+    }
+    if (sidestepFrames_ > 0) {
+        --sidestepFrames_;
+        ahead = Platform::Vec3{ahead.z, 0.0f, -ahead.x};
+    }
     const float length = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
     const std::optional<Platform::Vec2> from = sight_.OnScreen(player);
     const std::optional<Platform::Vec2> to = sight_.OnScreen(player + ahead / std::max(length, 1e-3f));
@@ -288,6 +311,7 @@ void AutoplayBot::Steer(Platform::Vec3 target) {
 }
 
 void AutoplayBot::Hold() {
+    lastSteered_.reset();
     PressIfUp();
     ++heldFrames_;
     const bool up = (heldFrames_ / WIGGLE_FRAMES) % 2 == 1;
@@ -296,6 +320,7 @@ void AutoplayBot::Hold() {
 }
 
 void AutoplayBot::Release() {
+    lastSteered_.reset();
     if (pressed_) {
         services_.pointer->Release(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = false;

@@ -84,6 +84,11 @@ private:
     // The game time at which the hero stood in the pay zone, and the counter of the item to pay with then.
     double arrivedAt_ = 0.0;
     int carriedOnArrival_ = 0;
+    // Where the hero stood at the last steered frame (none after a hold or a release), the frames it has
+    // not moved since while steered, and the frames of a step aside still to walk.
+    std::optional<Platform::Vec3> lastSteered_;
+    long stuckFrames_ = 0;
+    long sidestepFrames_ = 0;
     // The pickup walked after, for how many frames, and those left lying as out of reach.
     std::optional<Platform::Vec3> chasing_;
     long chaseFrames_ = 0;

@@ -30,6 +30,8 @@ constexpr Platform::Vec3 WORKSHOP_NORTH{4.0f, 0.0f, 14.0f};
 constexpr Platform::Vec3 WORKSHOP_SOUTH_WEST{4.0f, 0.0f, 0.0f};
 // The sawmill's pay zone, in front of its site, the way round its south-east corner and its hopper.
 constexpr Platform::Vec3 SAWMILL_PAY_ZONE{-10.0f, 0.0f, 23.5f};
+// Inside the sawmill's far zone, where its price shows, short of its pay zone.
+constexpr Platform::Vec3 SAWMILL_SITE_EDGE{-10.0f, 0.0f, 20.0f};
 constexpr Platform::Vec3 SAWMILL_SOUTH_EAST{-4.0f, 0.0f, 23.5f};
 constexpr Platform::Vec3 HOPPER{-5.0f, 0.0f, 28.0f};
 // The smithy's pay zone, the way round its south-east corner and its gauntlet upgrade point.
@@ -54,13 +56,14 @@ constexpr Platform::Vec3 HUB_BANK{29.5f, 0.0f, 0.0f};
 // The way north to the river, past the sawmill's hopper, and the bridge's pay zone.
 constexpr Platform::Vec3 NORTH_ROAD{0.0f, 0.0f, 30.0f};
 constexpr Platform::Vec3 BRIDGE_PAY_ZONE{0.0f, 0.0f, 54.0f};
-// The pine woods across the bridge: the path in, and the middle of the pines west of it.
+// The pine woods across the bridge: the path in.
 constexpr Platform::Vec3 PINE_WOODS_ENTRANCE{0.0f, 0.0f, 67.0f};
-constexpr Platform::Vec3 PINES_WEST{-16.0f, 0.0f, 84.0f};
 // The path up to the golem's arena, the ground just inside its entrance, and its middle.
 constexpr Platform::Vec3 ARENA_PATH{0.0f, 0.0f, 88.0f};
 constexpr Platform::Vec3 ARENA_INSIDE{0.0f, 0.0f, 98.0f};
 constexpr Platform::Vec3 ARENA{0.0f, 0.0f, 104.0f};
+// The healing spring by the woods' entrance.
+constexpr Platform::Vec3 SPRING{-6.0f, 0.0f, 70.0f};
 
 // Felling or smashing around place until the counter of item shows carry.
 constexpr RouteStep Gather(std::string_view id, Platform::Vec3 place, std::string_view resObj,
@@ -103,7 +106,9 @@ constexpr RouteStep Walk(std::string_view id, Platform::Vec3 place, float radius
 // hopper; wood and stone for the smithy and its gauntlets, both paid; the raider camp's ward totem broken
 // and its nest destroyed among its raiders and crates; stone for the rope post and the bridge, the post paid,
 // the rope swing to the lookout, its chest and crate broken and its coins picked up, the swing back; the
-// bridge paid with the planks, the stone and coins; then over it into the pine woods, felling pines.
+// bridge paid with the planks, the stone and coins; over it into the pine woods, a stand before the golem
+// until the hero falls, the rope's next two levels, the golem beaten; healed at the spring, and home to
+// the grove, felling its oaks as they grow back.
 constexpr std::array HUB_ROUTE = {
     Walk("grove", GROVE, 4.0f),
     RouteStep{.id = "fell_oaks",
@@ -139,6 +144,7 @@ constexpr std::array HUB_ROUTE = {
     Walk("out_of_quarry", QUARRY_INSIDE, 2.0f),
     Walk("through_gate", QUARRY_GATE, 1.5f),
     Walk("past_workshop", WORKSHOP_NORTH, 2.0f),
+    Walk("by_the_sawmill_site", SAWMILL_SITE_EDGE, 1.0f),
     Walk("grove_for_sawmill", GROVE, 4.0f),
     Gather("fell_for_sawmill", GROVE, "resobj.tree", "item.wood", 37),
     Pay("pay_sawmill_wood", SAWMILL_PAY_ZONE, "item.wood", 25),
@@ -273,11 +279,17 @@ constexpr std::array HUB_ROUTE = {
               .resObj = "resobj.golem",
               .fell = 1,
               .limit = 240.0f},
-    RouteStep{.id = "farm_pines",
+    Walk("arena_way_out", ARENA_PATH, 2.0f),
+    RouteStep{.id = "heal_at_spring", .kind = Kind::WaitAt, .place = SPRING, .radius = 1.5f, .wait = 8.0f},
+    Walk("woods_way_out", PINE_WOODS_ENTRANCE, 2.0f),
+    Walk("bridge_pay_zone_again", BRIDGE_PAY_ZONE, 1.0f),
+    Walk("home_by_the_north_road", NORTH_ROAD, 2.0f),
+    Walk("past_the_sawmill_home", SAWMILL_SOUTH_EAST, 1.5f),
+    RouteStep{.id = "farm_grove",
               .kind = Kind::FellAndGather,
-              .place = PINES_WEST,
+              .place = GROVE,
               .radius = 12.0f,
-              .resObj = "resobj.pine"},
+              .resObj = "resobj.tree"},
 };
 
 } // namespace

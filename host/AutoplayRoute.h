@@ -25,7 +25,8 @@ struct RouteStep {
         // building already paid takes nothing).
         PayAt,
         // Walk into the zone at place (within radius) and stand there, the finger up, until the counter of
-        // `item` shows at least `carry` (a converter's output handed over while the hero stands by it).
+        // `item` shows at least `carry` (a converter's output handed over while the hero stands by it), or,
+        // without an item, for `wait` seconds (a healing area).
         WaitAt,
         // Let go of the pad and tap the interface element named `button` once it shows (and, with an
         // `item`, once its counter shows at least `carry`; with a `quest`, once the quest panel's text

@@ -53,12 +53,13 @@ const std::set<std::string> NOT_RAISED = {
     "OnSetEnemyHeadTargetConstraint",
     // Raised only by a weapon swap, which nothing asks for, and by a quest cleared from the debug console.
     "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest",
-    // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire, a held
-    // enemy let go), healing when hurt, a pay zone's price pole left before it is paid, an endgame quest
-    // near a pay zone, and the golem's giant step (its walk clip names no such event).
+    // Every quest of the content, the endgame's too, shows the tutorial arrow: nothing takes it away.
+    "OnRemoveTutorialArrow",
+    // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire).
     "OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnActivatePFXApplier",
-    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget", "OnSetCanUseHealthAnimator", "OnUpdateHealthImmunityTime",
-    "OnIncreaseHealth", "OnHideResDotPole", "OnRemoveTutorialArrow", "OnPlayCameraVFXShakeGiantStep"};
+    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget",
+    // The golem walks, but the giant-step events of its walk clip never reach the bus.
+    "OnPlayCameraVFXShakeGiantStep"};
 
 // The trace and the summary of `tavrilo run --headless --autoplay` in a fresh folder under dir.
 std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string& seed,
