@@ -1,11 +1,14 @@
 // End to end: the fenced quarry of the hub. Scripted walks (tests/e2e/walk*.json) at its fence from outside
 // and inside stop at the fence, and only the gate lets a hero with rope level 1 in; a hero holding still
 // beside a quarry rock (tests/e2e/hold.json) smashes it into its four stone, the autosave stores it, and it
-// stands again after its cooldown once the hero has stepped away.
+// stands again after its cooldown once the hero has stepped away. Navmesh agents keep to their side of the
+// fence and off the rocks.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "HeldSwing.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -22,6 +25,13 @@ void StartAt(TavriloTest::TestHost& host, const char* stored, Platform::Vec3 map
     host.Frames(5);
     TavriloTest::StandAt(Hero(host), map);
     host.Frame();
+}
+
+// A navmesh agent of the hub, standing on the map-local point.
+Platform::NavAgent& Probe(TavriloTest::TestHost& host, Platform::Vec3 map) {
+    Platform::SceneObject& probe = host->scenes().ByName("hub")->CreateObject("probe");
+    probe.SetPosition(TavriloTest::HubWorldPoint(map));
+    return probe.AddBehaviour<Platform::NavAgent>();
 }
 
 struct FenceWalk {
@@ -92,4 +102,39 @@ TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsC
     EXPECT_FALSE(rock->isDead) << "forty seconds after it broke";
     EXPECT_EQ(rock->currentHealth, 40);
     EXPECT_TRUE(rock->model->ActiveSelf());
+}
+
+TEST(Quarry, TheNavmeshKeepsAgentsOnTheirSideOfTheFenceAndOffTheRocks) {
+    TavriloTest::TestHost host;
+    ASSERT_TRUE(host.IsOpen());
+    host->StartGame();
+    host.Frames(3);
+    struct Trip {
+        const char* what;
+        Platform::Vec3 from, to;
+        bool endsInside;
+    };
+    const TavriloTest::HubArea inside{14, 32, 16, 36};
+    const Trip trips[] = {
+        {"in from the south", {24, 0, 12}, {24, 0, 26}, false},
+        {"out to the south", {24, 0, 26}, {24, 0, 12}, true},
+        {"in through the closed gate", {18, 0, 12}, {18, 0, 19}, false},
+        {"out to the west", {20, 0, 26}, {8, 0, 26}, true},
+    };
+    for (const Trip& trip : trips) {
+        Platform::NavAgent& agent = Probe(host, trip.from);
+        agent.speed = 8.0f;
+        agent.ParamsChanged();
+        ASSERT_TRUE(agent.IsOnNavMesh()) << trip.what;
+        agent.SetDestination(TavriloTest::HubWorldPoint(trip.to));
+        host.Frames(5 * 60);
+        const Platform::Vec3 end = TavriloTest::HubMapPoint(agent.Position());
+        EXPECT_EQ(inside.Holds(end), trip.endsInside) << trip.what << ": ends at " << end.x << ", " << end.z;
+        EXPECT_GT(Platform::Vec3::Distance(end, trip.from), 1.0f) << trip.what << ": the agent walked";
+    }
+    // An agent sent onto a rock stops at its side.
+    Platform::NavAgent& agent = Probe(host, {26, 0, 20});
+    agent.SetDestination(TavriloTest::HubWorldPoint({26, 0, 24}));
+    host.Frames(5 * 60);
+    EXPECT_GT(Platform::Vec3::Distance(TavriloTest::HubMapPoint(agent.Position()), {26, 0, 24}), 0.9f);
 }
