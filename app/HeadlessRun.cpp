@@ -79,6 +79,7 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
         bot.emplace(Host::HubRoute(), host.services());
         if (options.traceEvents) {
             bot->onStep = [&trace](std::string_view stepId) { trace.PrintAutoplayStep(stepId); };
+            bot->onGiveUp = [&trace](std::string_view note) { trace.PrintAutoplayStep(note); };
         }
         host.runtime().SetHooks({[&bot] { bot->Deliver(); }});
     }

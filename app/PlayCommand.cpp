@@ -74,6 +74,7 @@ int Play(const PlayOptions& options, std::ostream& out, std::ostream& err) {
         trace.Install(game.host());
         if (game.Bot() != nullptr) {
             game.Bot()->onStep = [&trace](std::string_view stepId) { trace.PrintAutoplayStep(stepId); };
+            game.Bot()->onGiveUp = [&trace](std::string_view note) { trace.PrintAutoplayStep(note); };
         }
     }
     const bool fixedStep = options.screenshot || options.recordFile;

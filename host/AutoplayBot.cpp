@@ -1,6 +1,7 @@
 #include "host/AutoplayBot.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/Services.h"
 #include "platform/render/Camera.h"
@@ -24,6 +25,15 @@ constexpr float SWING_REACH = 2.8f;
 constexpr float ARROW_MATCH = 0.5f;
 // Metres around the hero within which pickups are gone after before the next target.
 constexpr float PICKUP_SIGHT = 8.0f;
+// Frames the bot walks after one pickup before it leaves it lying as out of reach, and the metres within
+// which a pickup seen again is the same one.
+constexpr long CHASE_FRAMES = 300;
+constexpr float SAME_PICKUP = 0.3f;
+// Metres a frame below which a steered hero counts as stopped, the frames stopped after which it steps
+// aside, and the frames of the step aside.
+constexpr float STUCK_STEP = 0.01f;
+constexpr long STUCK_FRAMES = 30;
+constexpr long SIDESTEP_FRAMES = 20;
 // Frames between the resting finger's one-unit wiggles.
 constexpr long WIGGLE_FRAMES = 6;
 // Frames a tap step waits after its press for what the button opens or closes (a panel's animation).
@@ -41,10 +51,12 @@ std::optional<Platform::Vec2> ShownCentre(const Platform::Services& services, st
     return std::nullopt;
 }
 
-// The circle walked round a stand's place: metres across half of it, and radians turned per frame (a
-// hero standing still strikes every raider that comes up; walking, it lets them strike first).
-constexpr float CIRCLE_RADIUS = 2.0f;
-constexpr float CIRCLE_TURN = 0.08f;
+// Metres within which a stand looks for its attacker, the distance it keeps from it (its back turned, the
+// close attack's zone ahead of the hero then just misses the attacker's body), and the share of the way
+// back to the stand's place added to a step away.
+constexpr float ATTACKER_SIGHT = 20.0f;
+constexpr float KEEP_OUT = 3.3f;
+constexpr float PULL_TO_PLACE = 0.15f;
 // The interface element that covers the screen when the hero falls.
 constexpr std::string_view GAME_OVER_SCREEN = "game_over";
 
@@ -60,6 +72,9 @@ void AutoplayBot::Deliver() {
         Begin(step_);
     }
     const RouteStep& step = route_[step_];
+    if (OutOfTime(step)) {
+        return;
+    }
     switch (step.kind) {
     case RouteStep::Kind::WalkTo:
         WalkTo(step);
@@ -69,6 +84,9 @@ void AutoplayBot::Deliver() {
         break;
     case RouteStep::Kind::PayAt:
         PayAt(step);
+        break;
+    case RouteStep::Kind::WaitAt:
+        WaitAt(step);
         break;
     case RouteStep::Kind::Tap:
         Tap(step);
@@ -85,6 +103,7 @@ void AutoplayBot::Begin(std::size_t step) {
     felled_ = 0;
     stepFrames_.reset();
     sawGameOver_ = false;
+    begunAt_ = services_.time->FrameClock();
     if (begun_ && onStep) {
         onStep(route_[step_].id);
     }
@@ -100,10 +119,23 @@ void AutoplayBot::WalkTo(const RouteStep& step) {
     Steer(place);
 }
 
+bool AutoplayBot::OutOfTime(const RouteStep& step) {
+    if (step.limit <= 0.0f || services_.time->FrameClock() - begunAt_ < step.limit) {
+        return false;
+    }
+    if (onGiveUp) {
+        onGiveUp(std::string(step.id) + ":gave_up");
+    }
+    Release();
+    Begin(step_ + 1);
+    return true;
+}
+
 void AutoplayBot::FellAndGather(const RouteStep& step) {
     felled_ += sight_.FelledSinceLastLook(step.resObj);
     const Platform::Vec3 player = *sight_.Player();
-    const std::optional<Platform::Vec3> pickup = sight_.NearestPickup(player, PICKUP_SIGHT);
+    const Platform::Vec3 place = HubWorldPoint(step.place);
+    const std::optional<Platform::Vec3> pickup = ReachablePickup(player, place, step.radius);
     if (!step.IsEndless() && !pickup && felled_ >= step.fell && sight_.Carried(step.item) >= step.carry) {
         Release();
         Begin(step_ + 1);
@@ -113,7 +145,6 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
         Steer(*pickup);
         return;
     }
-    const Platform::Vec3 place = HubWorldPoint(step.place);
     std::optional<Platform::Vec3> target = sight_.NearestStanding(step.resObj, player, place, step.radius);
     // Where the tutorial arrow points at a standing object of the kind, that one is next.
     if (const std::optional<Platform::Vec3>& arrow = sight_.ArrowTarget()) {
@@ -137,6 +168,25 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
     } else {
         Hold();
     }
+}
+
+std::optional<Platform::Vec3> AutoplayBot::ReachablePickup(Platform::Vec3 player, Platform::Vec3 place,
+                                                           float radius) {
+    const std::optional<Platform::Vec3> pickup = sight_.NearestPickup(player, PICKUP_SIGHT, unreachable_);
+    if (!pickup || AutoplaySight::GroundDistance(*pickup, place) > radius) {
+        chaseFrames_ = 0;
+        return std::nullopt;
+    }
+    chaseFrames_ =
+        chasing_ && AutoplaySight::GroundDistance(*chasing_, *pickup) < SAME_PICKUP ? chaseFrames_ + 1 : 0;
+    chasing_ = pickup;
+    if (chaseFrames_ < CHASE_FRAMES) {
+        return pickup;
+    }
+    // Walked after for long without reaching it: it lies where the hero cannot go (down in the chasm).
+    unreachable_.push_back(*pickup);
+    chaseFrames_ = 0;
+    return std::nullopt;
 }
 
 bool AutoplayBot::Arrived(const RouteStep& step) {
@@ -165,6 +215,17 @@ void AutoplayBot::PayAt(const RouteStep& step) {
     }
 }
 
+void AutoplayBot::WaitAt(const RouteStep& step) {
+    if (!Arrived(step)) {
+        return;
+    }
+    const bool waited = step.item.empty() ? services_.time->FrameClock() - arrivedAt_ >= step.wait
+                                          : sight_.Carried(step.item) >= step.carry;
+    if (waited) {
+        Begin(step_ + 1);
+    }
+}
+
 void AutoplayBot::Tap(const RouteStep& step) {
     if (stepFrames_) {
         ++*stepFrames_;
@@ -180,7 +241,8 @@ void AutoplayBot::Tap(const RouteStep& step) {
         Release();
         return;
     }
-    if (!step.item.empty() && sight_.Carried(step.item) < step.carry) {
+    if ((!step.item.empty() && sight_.Carried(step.item) < step.carry) ||
+        sight_.QuestText().find(step.quest) == std::string::npos) {
         return;
     }
     if (const std::optional<Platform::Vec2> centre = ShownCentre(services_, step.button, true)) {
@@ -195,9 +257,20 @@ void AutoplayBot::StandUntilDown(const RouteStep& step) {
     if (!Arrived(step)) {
         return;
     }
-    ++*stepFrames_;
-    const float turn = static_cast<float>(*stepFrames_) * CIRCLE_TURN;
-    Steer(HubWorldPoint(step.place + Platform::Vec3{std::cos(turn), 0.0f, std::sin(turn)} * CIRCLE_RADIUS));
+    // The close attack strikes on its own whatever comes into its zone ahead of the hero: the hero steps
+    // away from the attacker whenever it comes that near (and so turns its back on it), drawn back toward
+    // the place so as not to be cornered, and stands with the finger up otherwise.
+    const Platform::Vec3 player = *sight_.Player();
+    const Platform::Vec3 place = HubWorldPoint(step.place);
+    const std::optional<Platform::Vec3> attacker =
+        sight_.NearestStanding(step.resObj, player, player, ATTACKER_SIGHT);
+    if (attacker && AutoplaySight::GroundDistance(player, *attacker) < KEEP_OUT) {
+        Platform::Vec3 away = player - *attacker;
+        away.y = 0.0f;
+        Steer(player + away * (2.0f / std::max(away.Magnitude(), 1e-3f)) + (place - player) * PULL_TO_PLACE);
+    } else {
+        Release();
+    }
     const bool gameOverShows = ShownCentre(services_, GAME_OVER_SCREEN, false).has_value();
     sawGameOver_ = sawGameOver_ || gameOverShows;
     if ((sawGameOver_ && !gameOverShows) || services_.time->FrameClock() - arrivedAt_ >= step.wait) {
@@ -209,6 +282,19 @@ void AutoplayBot::Steer(Platform::Vec3 target) {
     const Platform::Vec3 player = *sight_.Player();
     Platform::Vec3 ahead = target - player;
     ahead.y = 0.0f;
+    // Walking into something (a rock, a trunk, a corner) the hero stops: it steps aside for a moment, to
+    // its right of the way ahead, and then heads for the target again.
+    const bool walking = lastSteered_ && AutoplaySight::GroundDistance(*lastSteered_, player) >= STUCK_STEP;
+    stuckFrames_ = walking || sidestepFrames_ > 0 ? 0 : stuckFrames_ + 1;
+    lastSteered_ = player;
+    if (stuckFrames_ >= STUCK_FRAMES) {
+        sidestepFrames_ = SIDESTEP_FRAMES;
+        stuckFrames_ = 0;
+    }
+    if (sidestepFrames_ > 0) {
+        --sidestepFrames_;
+        ahead = Platform::Vec3{ahead.z, 0.0f, -ahead.x};
+    }
     const float length = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
     const std::optional<Platform::Vec2> from = sight_.OnScreen(player);
     const std::optional<Platform::Vec2> to = sight_.OnScreen(player + ahead / std::max(length, 1e-3f));
@@ -225,6 +311,7 @@ void AutoplayBot::Steer(Platform::Vec3 target) {
 }
 
 void AutoplayBot::Hold() {
+    lastSteered_.reset();
     PressIfUp();
     ++heldFrames_;
     const bool up = (heldFrames_ / WIGGLE_FRAMES) % 2 == 1;
@@ -233,6 +320,7 @@ void AutoplayBot::Hold() {
 }
 
 void AutoplayBot::Release() {
+    lastSteered_.reset();
     if (pressed_) {
         services_.pointer->Release(Platform::PointerDevice::MOUSE_ID, finger_);
         pressed_ = false;

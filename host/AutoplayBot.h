@@ -16,6 +16,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "host/AutoplayRoute.h"
 #include "host/AutoplaySight.h"
@@ -41,14 +42,22 @@ public:
     std::size_t StepIndex() const { return step_; }
     // Told of each step as it begins, with the step's id.
     std::function<void(std::string_view stepId)> onStep;
+    // Told of a step given up when its time ran out, with "<step id>:gave_up".
+    std::function<void(std::string_view note)> onGiveUp;
 
 private:
     void Begin(std::size_t step);
     void WalkTo(const RouteStep& step);
     void FellAndGather(const RouteStep& step);
     void PayAt(const RouteStep& step);
+    void WaitAt(const RouteStep& step);
     void Tap(const RouteStep& step);
     void StandUntilDown(const RouteStep& step);
+    // Gives the step up when its time limit has run out; true then.
+    bool OutOfTime(const RouteStep& step);
+    // The nearest pickup in sight, within radius of place, that the hero has not given up on as out of
+    // reach.
+    std::optional<Platform::Vec3> ReachablePickup(Platform::Vec3 player, Platform::Vec3 place, float radius);
     // Walks into the step's place; true once the hero has stood there (the finger let go at arrival).
     bool Arrived(const RouteStep& step);
     // Drags toward a world point from where the hero stands.
@@ -70,9 +79,20 @@ private:
     // Frames since a tap's press, or since the hero stood in a pay zone, while such a step runs; none
     // before.
     std::optional<long> stepFrames_;
+    // The game time at which the step began.
+    double begunAt_ = 0.0;
     // The game time at which the hero stood in the pay zone, and the counter of the item to pay with then.
     double arrivedAt_ = 0.0;
     int carriedOnArrival_ = 0;
+    // Where the hero stood at the last steered frame (none after a hold or a release), the frames it has
+    // not moved since while steered, and the frames of a step aside still to walk.
+    std::optional<Platform::Vec3> lastSteered_;
+    long stuckFrames_ = 0;
+    long sidestepFrames_ = 0;
+    // The pickup walked after, for how many frames, and those left lying as out of reach.
+    std::optional<Platform::Vec3> chasing_;
+    long chaseFrames_ = 0;
+    std::vector<Platform::Vec3> unreachable_;
     // Whether the game-over screen has shown since the step began.
     bool sawGameOver_ = false;
 };

@@ -16,19 +16,26 @@ struct RouteStep {
         // Walk until the player stands within radius of place.
         WalkTo,
         // Around place: swing at the nearest standing object of the kind resObj until `fell` of them have
-        // fallen, picking up every drop in sight, until the counter of `item` shows at least `carry`.
+        // fallen, picking up every drop in sight within radius of place, until the counter of `item` shows
+        // at least `carry`.
         FellAndGather,
         // Walk into the pay zone at place (within radius) and stand there, the finger up, until the counter
         // of
         // `item` has gone down by `pay` (the price taken unit by unit), or for at most `wait` seconds (a
         // building already paid takes nothing).
         PayAt,
+        // Walk into the zone at place (within radius) and stand there, the finger up, until the counter of
+        // `item` shows at least `carry` (a converter's output handed over while the hero stands by it), or,
+        // without an item, for `wait` seconds (a healing area).
+        WaitAt,
         // Let go of the pad and tap the interface element named `button` once it shows (and, with an
-        // `item`, once its counter shows at least `carry`), then wait for what it opens or closes to settle.
+        // `item`, once its counter shows at least `carry`; with a `quest`, once the quest panel's text
+        // holds it), then wait for what it opens or closes to settle.
         Tap,
-        // Walk to place (within radius) and keep walking a small circle round it, among whatever attacks
-        // there, until the game-over screen has shown and the game has started again with the hero back,
-        // or for at most `wait` seconds.
+        // Walk to place (within radius) and stand there with the finger up, stepping away from the nearest
+        // standing object of the kind resObj (the attacker) whenever it comes near, until the game-over
+        // screen has shown and the game has started again with the hero back, or for at most `wait`
+        // seconds.
         StandUntilDown,
     };
     // Names the step in the trace ("<frame> autoplay:<id>").
@@ -42,8 +49,12 @@ struct RouteStep {
     std::string_view item{};
     std::int32_t carry = 0;
     std::string_view button{};
+    std::string_view quest{};
     std::int32_t pay = 0;
     float wait = 0.0f;
+    // Seconds the whole step may take, 0 for no limit: a step that runs out of time (a way blocked, a
+    // target out of reach) is given up, which the bot reports, and the route goes on.
+    float limit = 0.0f;
 
     // Whether the step ends at all.
     bool IsEndless() const { return kind == Kind::FellAndGather && fell == 0 && carry == 0; }

@@ -14,6 +14,7 @@
 #include "game/player/PlayerComponent.h"
 #include "game/player/TutorialArrow.h"
 #include "game/player/TutorialArrowComponent.h"
+#include "game/progression/QuestUIComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/TextLabel.h"
@@ -21,6 +22,9 @@
 namespace Tavrilo::Host {
 
 namespace {
+
+// Metres around a left-out point within which pickups stay left out (a resting pickup bobs in place).
+constexpr float LEFT_OUT_RADIUS = 0.5f;
 
 // The whole text as a count; 0 for anything else.
 int CountIn(const std::string& text) {
@@ -57,6 +61,7 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     standing_.clear();
     pickups_.clear();
     counters_.clear();
+    questText_.clear();
     player_.reset();
     arrowTarget_.reset();
     // Entity holders in the order they were switched on.
@@ -65,6 +70,7 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
         const Platform::SceneObject& object = holder->GetSceneObject();
         if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
             player_ = object.Position();
+            playerIdentity_ = holder;
         }
         if (TutorialArrowComponent* holderOfArrow = nullptr; holder->TryGetComponentRaw(holderOfArrow)) {
             const TutorialArrow* arrow = holderOfArrow->arrow.Get();
@@ -75,15 +81,19 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
         }
         ResObjComponent* resObj = nullptr;
         HealthComponent* health = nullptr;
-        if (holder->TryGetComponentRaw(resObj) && holder->TryGetComponentRaw(health) &&
-            resObj->id.Get() != nullptr) {
-            if (!health->isDead) {
-                standing_.push_back({holder, resObj->id->ID(), object.Position()});
-            }
+        // A resource object goes by its kind; a health without one (the camp's ward totem) by its name.
+        if (holder->TryGetComponentRaw(health) && !health->isDead) {
+            const bool ofAKind = holder->TryGetComponentRaw(resObj) && resObj->id.Get() != nullptr;
+            standing_.push_back({holder, ofAKind ? resObj->id->ID() : object.name, object.Position()});
         }
         if (ResDropComponent* drop = nullptr;
             holder->TryGetComponentRaw(drop) && drop->canBeCollected && !drop->isCollected) {
             pickups_.push_back(object.Position());
+        }
+        if (QuestUIComponent* quest = nullptr; holder->TryGetComponentRaw(quest)) {
+            if (const Platform::TextLabel* text = quest->text.Get()) {
+                questText_ = text->text;
+            }
         }
         if (ResCountPanelComponent* counter = nullptr;
             holder->TryGetComponentRaw(counter) && counter->item != nullptr) {
@@ -91,7 +101,13 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
             counters_.push_back({counter->item->ID(), text != nullptr ? CountIn(text->text) : 0});
         }
     };
+    const void* playerBefore = playerIdentity_;
+    playerIdentity_ = nullptr;
     scenes.ForEachEnabled<Kelbrin::EntityComponent>(look);
+    // A reload builds the scenes anew: what stood before is not felled, only gone with the old scenes.
+    if (playerIdentity_ != playerBefore) {
+        standingBefore_.clear();
+    }
 }
 
 std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view kind, Platform::Vec3 from,
@@ -117,8 +133,16 @@ int AutoplaySight::FelledSinceLastLook(std::string_view kind) const {
     return felled;
 }
 
-std::optional<Platform::Vec3> AutoplaySight::NearestPickup(Platform::Vec3 from, float radius) const {
-    return Nearest(pickups_, from, radius);
+std::optional<Platform::Vec3> AutoplaySight::NearestPickup(Platform::Vec3 from, float radius,
+                                                           const std::vector<Platform::Vec3>& leftOut) const {
+    std::vector<Platform::Vec3> open;
+    for (const Platform::Vec3 at : pickups_) {
+        if (std::none_of(leftOut.begin(), leftOut.end(),
+                         [at](Platform::Vec3 out) { return GroundDistance(at, out) < LEFT_OUT_RADIUS; })) {
+            open.push_back(at);
+        }
+    }
+    return Nearest(open, from, radius);
 }
 
 int AutoplaySight::Carried(std::string_view itemId) const {

@@ -21,7 +21,8 @@ namespace Tavrilo::Host {
 
 class AutoplaySight {
 public:
-    // An object the hero can swing at, and whether it still stands (a felled oak leaves a stump).
+    // An object the hero can swing at that still stands (a felled oak leaves a stump), by its resource
+    // kind, or by its name where it has none.
     struct Standing {
         const void* identity = nullptr;
         std::string kind;
@@ -42,8 +43,12 @@ public:
                                                   Platform::Vec3 centre, float radius) const;
     // Objects of the kind that stood at the previous look and lie felled (or are gone) at this one.
     int FelledSinceLastLook(std::string_view kind) const;
-    // The nearest pickup open for collection within radius of from, or none.
-    std::optional<Platform::Vec3> NearestPickup(Platform::Vec3 from, float radius) const;
+    // The nearest pickup open for collection within radius of from, or none; pickups lying where one of
+    // the points left out lies are left out.
+    std::optional<Platform::Vec3> NearestPickup(Platform::Vec3 from, float radius,
+                                                const std::vector<Platform::Vec3>& leftOut = {}) const;
+    // The text on the quest panel; empty without one.
+    const std::string& QuestText() const { return questText_; }
     // The number the counter of the item shows; 0 when no counter shows it.
     int Carried(std::string_view itemId) const;
     // Where a world point shows, in screen units; none without a camera or behind it.
@@ -57,11 +62,13 @@ private:
 
     const Platform::Camera* camera_ = nullptr;
     std::optional<Platform::Vec3> player_;
+    const void* playerIdentity_ = nullptr;
     std::optional<Platform::Vec3> arrowTarget_;
     std::vector<Standing> standing_;
     std::vector<Standing> standingBefore_;
     std::vector<Platform::Vec3> pickups_;
     std::vector<Counter> counters_;
+    std::string questText_;
 };
 
 } // namespace Tavrilo::Host

@@ -1,10 +1,11 @@
-// The autoplay bot on the hub from a fresh data folder, for twenty minutes of game time: it walks to the
-// grove, fells oaks and gathers their wood, pays for the workshop, opens and closes the bag, buys the
-// rope's first level at the workshop's card, opens the quarry's gate, smashes the rocks, builds the
-// sawmill, fights in the raider camp, breaks its crates for coins and farms the grove, all through the
-// pointer alone; the first four quests clear on the way; every built roster system does its work on the way,
-// the bus fields of that route are raised, the same seed plays the same, and what it does is nothing but
-// pointer input (its play recorded as an input script replays to the same raises).
+// The autoplay bot on the hub from a fresh data folder, for twenty minutes of game time, all through the
+// pointer alone: the grove's oaks and their wood, the workshop and the rope's first level at its card, the
+// quarry's gate, rocks smashed, the sawmill paid and planks sawn at its hopper, the smithy and its
+// gauntlets, the raider camp's totem and nest, the rope post, the swing to the lookout for its chest and
+// back, the bridge that loads the pine woods; the quest chain clears on the way (in the summary and in the
+// stored document), every built roster system does its work, every bus field the game raises is raised,
+// the same seed plays the same, and what it does is nothing but pointer input (its play recorded as an
+// input script replays to the same raises).
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -17,6 +18,7 @@
 
 #include "app/CommandLine.h"
 #include "game/economy/BagUIComponent.h"
+#include "game/shell/Singleton.h"
 #include "host/AutoplayBot.h"
 #include "host/InputRecorder.h"
 #include "tests/kit/TestHost.h"
@@ -27,40 +29,35 @@ namespace {
 // The first session's length the hub is paced for.
 constexpr const char* SESSION_SECONDS = "1200";
 
+// The quest chain, in the order it clears.
+const std::vector<std::string> CHAIN = {"q01_chop_trees", "q02_gather_wood", "q03_workshop",  "q04_rope",
+                                        "q05_rocks",      "q06_sawmill",     "q07_planks",    "q08_smithy",
+                                        "q09_gauntlets",  "q10_nest",        "q11_rope_post", "q12_chest",
+                                        "q13_bridge",     "q14_golem"};
+
 // Built systems that only register their entities: nothing in the game raises what they serve. The input
 // broadcaster serves no bus field at all: it raises the pointer's presses (checked among the fields).
 const std::set<std::string> SET_UP_ONLY = {"CloseAttackWeaponSystem", "CloseAttackWeaponSwapperSystem",
                                            "PlayerSkinSystem", "PlayerSkinSwapperSystem",
                                            "InputBroadcasterSystem"};
 
-// The bus fields of the route, by where it raises them first.
-const std::vector<std::string> ROUTE_FIELDS = {
-    // The pad, the walk and the swing.
-    "OnInputTap", "OnInputTapPos", "OnInputReleaseTap", "OnVirtualPadShowed", "OnVirtualPadHidden",
-    "OnStartMoving", "OnMove", "OnStopMoving", "OnTutorial_SetHasSwipedToMove", "OnStartSwinging",
-    "OnStopSwinging", "OnPlayerAnimationWalk", "OnPlayerAnimationSwing", "OnPlayerAnimationCloseAttack",
-    // The grove: hits, drops, pickups, regrowth, the log pile's logs caught on the way.
-    "OnCheckImmunityThenApplyDamage", "OnApplyForceToHealth", "onVibrate", "OnSpawnHealthBar",
-    "OnUpdateHealthBar", "OnRemoveHealthBar", "OnDropResByHealth", "OnDropRes",
-    "OnSetTrueResDropCanBeCollected", "OnCollectResDrop", "OnIncreaseCollectorItem",
-    "OnSpawnAndUpdateResCountPanel", "OnSpawnPopUpPanel", "OnSpawnPopUpPanel_Special",
-    "OnStartCooldownResObjRegeneration", "OnResurrect", "OnQuest_ResObjDied", "OnQuest_ResItemIncreased",
-    "OnSetGrabbableAsGrabbed", "OnEnterTriggerSwingGrab",
-    // The workshop's pay zone and its growth.
-    "OnShowResDotPole", "OnBeatResDotPole", "OnCompleteResDotPole", "OnDecreaseCollectorItem",
-    "OnBuildBuildingPartly", "OnBuildBuildingCompletely", "OnQuest_BuildingBuilt",
-    "OnEnableResTransactorDetectable", "OnActivateUpgradeDotPoleShower",
-    // The raider camp.
-    "OnStartEnemySpawner", "OnSetEnemyMoveTarget", "OnPlayEnemyAnimationWalk", "OnStartEnemyAttack",
-    "OnPlayEnemyAnimationAttack", "OnEnemyAttackApplyDamage",
-    // The quests, their panel and the tutorial arrow.
-    "OnAnalytics_Event_QuestCleared", "OnShowQuestUI", "OnSpawnTutorialArrow", "GetNearestResObj",
-    // The sawmill's converter woken by its building.
-    "OnActivateResConverter",
-    // The rope's card.
-    "OnSpawnUpgradeDotPole", "OnInitializeUpgradeDotPole", "OnSetSwingUpgradedAttackPower",
-    "OnSetSwingUpgradedGrabWeight", "OnSetUpgradedHealth", "OnPlayCameraVFXUpgrade", "OnQuest_Upgraded",
-    "OnAnalytics_Event_Upgraded"};
+// Bus fields the route does not raise, by the reason.
+const std::set<std::string> NOT_RAISED = {
+    // Nothing in the game raises them: the sound settings, the touch device's switch and gestures, the
+    // crowd instancing, the skin swap, the interface's post-processing, branches switched in the session,
+    // the enemies' head aim.
+    "onUpdateInstancingDeltaTime", "onPlayInstancingAnimation", "onChangeSoundFXVolume", "onChangeBGMVolume",
+    "onChangeAmbientSoundVolume", "onEnableTounch", "onDoubleTouch", "onLongTouchBegin", "onOneTouchCanceled",
+    "onOneTouchBegin", "onOneTouchMove", "onOneTouchStayed", "onOneTouchEnded", "OnSwapPlayerSkin",
+    "OnPostProcessToInUIState", "OnPostProcessToInGameState", "OnActivateBranch", "OnDeactivateBranch",
+    "OnSetEnemyHeadTargetConstraint",
+    // Raised only by a weapon swap, which nothing asks for, and by a quest cleared from the debug console.
+    "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest",
+    // Every quest of the content, the endgame's too, shows the tutorial arrow: nothing takes it away.
+    "OnRemoveTutorialArrow",
+    // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire).
+    "OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnActivatePFXApplier",
+    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget"};
 
 // The trace and the summary of `tavrilo run --headless --autoplay` in a fresh folder under dir.
 std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string& seed,
@@ -78,15 +75,6 @@ std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string
     return {out.str(), std::string(std::istreambuf_iterator<char>(summary), {})};
 }
 
-int Lines(const std::string& trace, const std::string& field) {
-    int n = 0;
-    for (std::size_t at = trace.find(" " + field + "\n"); at != std::string::npos;
-         at = trace.find(" " + field + "\n", at + 1)) {
-        ++n;
-    }
-    return n;
-}
-
 // The position of the route's step of that id.
 std::size_t StepNamed(std::string_view id) {
     const auto route = Tavrilo::Host::HubRoute();
@@ -95,9 +83,22 @@ std::size_t StepNamed(std::string_view id) {
         route.begin());
 }
 
+// The frame of the trace line holding at.
+long FrameAt(const std::string& trace, std::size_t at) {
+    const std::size_t start = trace.rfind('\n', at);
+    return std::stol(trace.substr(start == std::string::npos ? 0 : start + 1));
+}
+
+// The stored document's quest records in the data folder of a run.
+nlohmann::json StoredQuests(const TempDir& dir) {
+    TavriloTest::TestHost host({.dataDir = dir.Path() / "data"});
+    const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
+    return stored ? nlohmann::json::parse(*stored)["gameSaveData"]["questDatas"] : nlohmann::json();
+}
+
 } // namespace
 
-TEST(AutoplayBot, PlaysTheHubsFirstSessionThroughTheRouteTheSameWayForTheSameSeed) {
+TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
     TempDir first;
     TempDir second;
     const auto [trace, summaryText] = RunBot(first, "4", SESSION_SECONDS);
@@ -105,7 +106,7 @@ TEST(AutoplayBot, PlaysTheHubsFirstSessionThroughTheRouteTheSameWayForTheSameSee
     EXPECT_TRUE(trace == again) << "the same seed gives the same trace";
     EXPECT_EQ(summaryText, summaryAgain);
 
-    // The steps begin in route order, the first as soon as the hero is there to steer.
+    // The steps begin in route order, and none is given up.
     std::size_t previous = 0;
     for (const Tavrilo::Host::RouteStep& step : Tavrilo::Host::HubRoute()) {
         const std::size_t at = trace.find(" autoplay:" + std::string(step.id) + "\n");
@@ -113,29 +114,26 @@ TEST(AutoplayBot, PlaysTheHubsFirstSessionThroughTheRouteTheSameWayForTheSameSee
         EXPECT_LE(previous, at) << step.id;
         previous = at;
     }
-    const std::size_t pay = trace.find(" autoplay:pay_workshop\n");
-    const std::size_t built = trace.find(" OnBuildBuildingCompletely\n");
-    const std::size_t bag = trace.find(" autoplay:open_bag\n");
-    EXPECT_LT(pay, built) << "it stood in the workshop's pay zone until the price was paid";
-    EXPECT_LT(built, bag);
+    EXPECT_EQ(trace.find(":gave_up"), std::string::npos) << trace.substr(trace.find(":gave_up") - 40, 60);
     const std::size_t buy = trace.find(" autoplay:buy_rope\n");
     const std::size_t upgraded = trace.find(" OnAnalytics_Event_Upgraded\n");
     EXPECT_LT(buy, upgraded) << "the tap on the card's button bought the level";
-    EXPECT_EQ(Lines(trace, "OnAnalytics_Event_Upgraded"), 1);
 
     const nlohmann::json summary = nlohmann::json::parse(summaryText);
-    // The fifth quest asks for three rocks and the hub has two, so the chain waits there.
-    EXPECT_EQ(summary["quests"],
-              nlohmann::json({"q01_chop_trees", "q02_gather_wood", "q03_workshop", "q04_rope"}));
-    EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop", "hub.sawmill"}));
-    EXPECT_EQ(summary["upgrades"]["upgrade.rope"], 1);
-    EXPECT_EQ(summary["upgrades"]["upgrade.gauntlets"], 0);
-    EXPECT_GE(summary["carried"]["item.wood"].get<int>(), 30) << "the grove farmed after the purchase";
-    EXPECT_GE(summary["carried"]["item.coin"].get<int>(), 35 + 24)
-        << "the rewards and the crates' coins, less the rope's price";
-    EXPECT_EQ(summary["deaths"], 0) << "the hero outlasts the camp's five raiders";
-    EXPECT_EQ(Lines(trace, "OnDecreaseCollectorItem"), 20 + 2 + 25 + 6)
-        << "the workshop's wood unit by unit, the rope's wood and coins, the sawmill's wood and stone";
+    EXPECT_EQ(summary["quests"], nlohmann::json(CHAIN));
+    const nlohmann::json stored = StoredQuests(first);
+    for (const std::string& quest : CHAIN) {
+        const auto record = std::find_if(stored.begin(), stored.end(),
+                                         [&quest](const nlohmann::json& r) { return r["id"] == quest; });
+        ASSERT_NE(record, stored.end()) << quest;
+        EXPECT_TRUE((*record)["isRewardApplied"].get<bool>()) << quest;
+    }
+    EXPECT_EQ(summary["buildings"], nlohmann::json({"hub.workshop", "hub.sawmill", "hub.smithy",
+                                                    "hub.rope_post", "hub.bridge", "pine.shrine"}));
+    EXPECT_EQ(summary["scenes"], nlohmann::json({"base", "hub", "pine_woods"}))
+        << "the bridge loads the woods";
+    EXPECT_EQ(summary["upgrades"]["upgrade.rope"], 3) << "the second and third levels bought for the golem";
+    EXPECT_EQ(summary["upgrades"]["upgrade.gauntlets"], 1);
 
     // Every built roster system served an event on the way or holds members at the end.
     for (const auto& [name, system] : summary["systems"].items()) {
@@ -148,9 +146,25 @@ TEST(AutoplayBot, PlaysTheHubsFirstSessionThroughTheRouteTheSameWayForTheSameSee
         }
         EXPECT_TRUE(system["served"].get<int>() > 0 || members > 0) << name << " did nothing";
     }
-    for (const std::string& field : ROUTE_FIELDS) {
-        EXPECT_GT(summary["raises"][field].get<int>(), 0) << field;
+    // The summary counts raises since the reload; the trace holds the whole run's.
+    for (const auto& [field, raises] : summary["raises"].items()) {
+        EXPECT_EQ(trace.find(" " + field + "\n") != std::string::npos, !NOT_RAISED.contains(field)) << field;
     }
+
+    // One death, on purpose, standing before the golem: the game-over screen, the reload, the message a
+    // second after it; the golem falls in the fight after it.
+    EXPECT_EQ(summary["deaths"], 1);
+    const std::size_t stand = trace.find(" autoplay:stand_before_golem\n");
+    const std::size_t gameOver = trace.find(" OnShowGameOverUI\n");
+    const std::size_t reload = trace.find(" OnReloadGame\n");
+    const std::size_t message = trace.find(" OnSpawnPopUpPanel_Message\n");
+    EXPECT_LT(stand, gameOver);
+    EXPECT_LT(gameOver, reload);
+    ASSERT_LT(reload, message);
+    const long delay = FrameAt(trace, message) - FrameAt(trace, reload);
+    EXPECT_TRUE(delay >= 59 && delay <= 62) << delay << " frames: a second after the reload";
+    EXPECT_EQ(trace.find(" OnShowGameOverUI\n", gameOver + 1), std::string::npos);
+    EXPECT_LT(trace.find(" autoplay:fight_golem\n"), trace.find(" OnBuildBuildingCompletely\n", reload));
 
     // Another seed plays on: the bot steers from what it sees, not from a fixed script.
     TempDir third;

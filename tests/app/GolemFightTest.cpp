@@ -196,8 +196,8 @@ TEST_F(GolemFightRun, TheStoredDocumentKeepsTheShrineAndTheNextStartHasNoGolem) 
     EXPECT_EQ(withId(game["buildingBuilderDatas"], "pine.shrine"),
               (nlohmann::json{{"id", "pine.shrine"}, {"ratio", 1.0}}));
     EXPECT_EQ(withId(game["branchActivatorDatas"], "pine.branches"),
-              (nlohmann::json{{"id", "pine.branches"}, {"activeBranchesIDs", nlohmann::json::array()}}))
-        << "the golem branch stays off from the next start";
+              (nlohmann::json{{"id", "pine.branches"}, {"activeBranchesIDs", {"pine_woods"}}}))
+        << "the golem branch stays off from the next start, the woods' own stays on";
     EXPECT_EQ(withId(game["questDatas"], "q14_golem"),
               (nlohmann::json{{"id", "q14_golem"}, {"currentCount", 1}, {"isRewardApplied", true}}));
 

@@ -1,7 +1,8 @@
 // End to end: the second map. A stored document with the bridge finished loads "pine_woods" after the hub;
-// the golem arena's branch restores from the stored branches, and the golem's death (raised through the
-// bus) raises the shrine beside the arena, counts for the golem quest and leaves the arena empty in the next
-// run.
+// the woods' and the golem arena's branches restore from the stored branches, the hero walking in from the
+// camp meets the entrance sign, and the golem's death (raised through the bus) raises the shrine beside the
+// arena, counts for the golem quest and leaves the arena empty in the next run.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,9 +13,14 @@
 #include "framework/event/GameEvent.h"
 #include "game/combat/GEInvoker_BossActivator.h"
 #include "game/combat/HealthComponent.h"
+#include "game/economy/StaticDotPoleComponent.h"
+#include "game/economy/StaticDotPoleShowerComponent.h"
+#include "game/player/PlayerComponent.h"
 #include "game/progression/BuildingBuilderComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
+#include "tests/app/HubMap.h"
+#include "tests/app/ScenePath.h"
 #include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
@@ -94,12 +100,35 @@ TEST(PineWoods, TheFinishedBridgeLoadsTheWoodsAfterTheHubStoredOrFinishedInPlay)
     }
 }
 
-TEST(PineWoods, TheArenaBranchRestoresFromTheStoredBranches) {
-    TavriloTest::TestHost host;
-    ASSERT_TRUE(host.IsOpen());
-    StartOn(host, R"({"gameSaveData":{"buildingBuilderDatas":[{"id":"hub.bridge","ratio":1.0}],
-        "branchActivatorDatas":[{"id":"pine.branches","activeBranchesIDs":[]}]}})");
-    EXPECT_FALSE(ArenaHoldsTheGolem(host));
+// The woods' own branch (pines, rocks, torch stand, spring, sign, decor and path) and the arena's golem
+// branch each follow the stored set; without a record both stand, as at a first start.
+TEST(PineWoods, TheWoodsAndArenaBranchesRestoreFromTheStoredBranches) {
+    struct Case {
+        const char* stored;
+        bool woods;
+        bool golem;
+    };
+    const std::vector<Case> cases{
+        {"", true, true},
+        {R"(,"branchActivatorDatas":[{"id":"pine.branches","activeBranchesIDs":["pine_woods"]}])", true,
+         false},
+        {R"(,"branchActivatorDatas":[{"id":"pine.branches","activeBranchesIDs":["golem"]}])", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TavriloTest::TestHost host;
+        ASSERT_TRUE(host.IsOpen());
+        const std::string stored =
+            std::string(R"({"gameSaveData":{"buildingBuilderDatas":[{"id":"hub.bridge","ratio":1.0}])") +
+            c.stored + "}}";
+        StartOn(host, stored.c_str());
+        EXPECT_EQ(ArenaHoldsTheGolem(host), c.golem);
+        for (const char* path :
+             {"/Pines/Pine_3", "/Rocks/Rock_2", "/Camp/TorchStand", "/Camp/Spring/heal_zone",
+              "/Woods/EntranceSign", "/WoodsDecor/path", "/WoodsDecor/pines_ne"}) {
+            EXPECT_EQ(TavriloTest::ShownAt(host->scenes(), "pine_woods", path), c.woods) << path;
+        }
+    }
 }
 
 TEST(PineWoods, TheWokenGolemsDeathLeavesTheArenaEmptyInTheNextRun) {
@@ -133,4 +162,35 @@ TEST(PineWoods, TheWokenGolemsDeathLeavesTheArenaEmptyInTheNextRun) {
     EXPECT_EQ(LoadedScenes(host).back(), "pine_woods");
     EXPECT_FALSE(ArenaHoldsTheGolem(host));
     EXPECT_TRUE(ShrineGlows(host)) << "the shrine stands built in the next run";
+}
+
+// End to end (tests/e2e/woods-sign.json): at the woods' first start the hero walks north from the camp
+// across the finished bridge to the entrance sign; the woods' branch stands (a pine registered and standing),
+// the sign shows its text once the hero is in its zone, and the autosave stores both branches as active.
+TEST(PineWoods, AtAFirstStartTheWoodsStandAndTheEntranceSignGreetsTheHeroWalkingUpToIt) {
+    TempDir dir;
+    TavriloTest::TestHost host({.dataDir = dir.Path(), .input = "tests/e2e/woods-sign.json"});
+    ASSERT_TRUE(host.IsOpen());
+    StartOn(host, BRIDGE_BUILT);
+    const auto* pine = host.ComponentNamed<Tavrilo::HealthComponent>("Pine_2");
+    ASSERT_NE(pine, nullptr);
+    EXPECT_TRUE(pine->owner != nullptr && !pine->isDead) << "the pine stands, registered";
+    auto* sign = host.ComponentNamed<Tavrilo::StaticDotPoleShowerComponent>("EntranceSign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->currentDotPole.Get(), nullptr) << "no label while the hero is still in the camp";
+    host.Frames(9 * 60);
+    const Platform::Vec3 hero =
+        TavriloTest::HubMapPoint(host.Bus().GetPlayer.Raise()->owner->gameObject->Position());
+    EXPECT_GT(hero.z, 64.0f) << "the hero crossed the bridge";
+    const Tavrilo::StaticDotPoleComponent* label = sign->currentDotPole.Get();
+    ASSERT_NE(label, nullptr) << "the sign's label shows";
+    ASSERT_NE(label->text.Get(), nullptr);
+    EXPECT_EQ(label->text->GetText(), "Beware the Stone Golem");
+    EXPECT_TRUE(label->owner->gameObject->ActiveInHierarchy());
+    host.Frames(2 * 60);
+    const nlohmann::json stored = StoredDocument(host);
+    const nlohmann::json woods{{"id", "pine.branches"}, {"activeBranchesIDs", {"pine_woods", "golem"}}};
+    const nlohmann::json& records = stored["branchActivatorDatas"];
+    EXPECT_NE(std::find(records.begin(), records.end(), woods), records.end())
+        << "the autosave at 10 s: " << records;
 }

@@ -2,12 +2,15 @@
 // walks north past the smithy, then west into the camp's start zone and holds beside the ward totem: the
 // nest starts spawning, raiders grow out of its spawn points and walk to the hero, attack it, and fall to
 // its close attack and swing, dropping coins; the broken totem opens the nest, and once its fifth raider is
-// out the hero steps up to the nest and breaks it.
+// out the hero steps up to the nest and breaks it, which leaves the camp in ruins from the next start.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/event/GameEvent.h"
 #include "game/combat/CloseAttackComponent.h"
@@ -15,8 +18,12 @@
 #include "game/combat/EnemyComponent.h"
 #include "game/combat/EnemySpawnerComponent.h"
 #include "game/combat/HealthComponent.h"
+#include "game/economy/StaticDotPoleShowerComponent.h"
 #include "game/player/PlayerComponent.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/Singleton.h"
 #include "game/swing/SwingComponent.h"
+#include "tests/app/ScenePath.h"
 #include "tests/kit/TestHost.h"
 
 namespace {
@@ -164,6 +171,35 @@ TEST_F(RaidCampRun, TheBrokenTotemOpensTheNestWhichFallsAfterItsRaiders) {
     EXPECT_LT(raiderDeaths.back(), *nestDied) << "the nest falls after its raiders";
     EXPECT_TRUE(host.recorder.Saw({"OnSetHealthCanBeDamaged", "OnDeactivateEnemySpawner"}));
     EXPECT_EQ(host.recorder.Count("OnStartResurrecting"), 1) << "the totem stands again later";
+}
+
+// The broken nest marks the camp's future: the stored document keeps the ruins' branch instead of the camp's,
+// and the next start finds the ruins and their sign where the camp stood, with no nest, totem or crates.
+TEST_F(RaidCampRun, TheBrokenNestLeavesTheCampInRuinsFromTheNextStart) {
+    Run();
+    ASSERT_TRUE(nestDied.has_value());
+    EXPECT_TRUE(TavriloTest::ShownAt(host->scenes(), "hub", "/RaiderCamp/Nest"))
+        << "its ruin model, in session";
+    host.Manager()->SaveGameData();
+    const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
+    ASSERT_TRUE(stored.has_value());
+    const nlohmann::json records = nlohmann::json::parse(*stored)["gameSaveData"]["branchActivatorDatas"];
+    const nlohmann::json ruins{{"id", "hub.branches"}, {"activeBranchesIDs", {"camp_ruins"}}};
+    EXPECT_NE(std::find(records.begin(), records.end(), ruins), records.end()) << records;
+
+    host.Close();
+    host.Reopen();
+    host->StartGame();
+    host.Frames(5);
+    EXPECT_EQ(host.ComponentNamed<Tavrilo::EnemySpawnerComponent>("Nest"), nullptr) << "no nest";
+    for (const char* gone : {"/RaiderCamp/Nest", "/RaiderCamp/Totem", "/RaiderCamp/CampCrate_1",
+                             "/RaiderCamp/camp_decor", "/Branches/RaiderCamp/tents"}) {
+        EXPECT_FALSE(TavriloTest::ShownAt(host->scenes(), "hub", gone)) << gone;
+    }
+    EXPECT_TRUE(TavriloTest::ShownAt(host->scenes(), "hub", "/Branches/CampRuins/ruins"));
+    const auto* sign = host.ComponentNamed<Tavrilo::StaticDotPoleShowerComponent>("RuinsSign");
+    ASSERT_NE(sign, nullptr) << "the ruins' sign stands, registered";
+    EXPECT_EQ(sign->text, "The raiders are gone");
 }
 
 } // namespace
