@@ -16,6 +16,9 @@ void ContentScenes::BuildScene(std::string_view name, Platform::Scene& scene) {
 
 void ContentScenes::Wire(Platform::SceneObject& object) {
     if (auto* manager = object.GetBehaviour<GameManager>()) {
+        if (const auto* authored = content_.FindAsset<GameData>(GameData::CONTENT_ID)) {
+            process_.gameData.TakeAuthoredSettings(*authored);
+        }
         manager->gameData = &process_.gameData;
         manager->mapBase = &process_.mapBase;
         manager->mapHub = &process_.mapHub;

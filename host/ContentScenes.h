@@ -1,6 +1,7 @@
 // The game's scenes as content files: each load copies the stored scene, then wires what content cannot
-// name, the objects of the process, into it: the game manager's game data, maps, save document holder and
-// raise trace, and the inter-scene runtime of the inter-scene entity.
+// name, the objects of the process, into it: the game manager's game data (with the settings of the
+// content's "gamedata" asset, when there is one), maps, save document holder and raise trace, and the
+// inter-scene runtime of the inter-scene entity.
 #pragma once
 
 #include "platform/content/ContentDatabase.h"

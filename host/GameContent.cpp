@@ -9,6 +9,7 @@
 #include "game/shell/GameProcess.h"
 #include "host/MapSceneCheck.h"
 #include "host/SaveIdCheck.h"
+#include "host/SceneGlueCheck.h"
 #include "platform/log/Log.h"
 
 namespace Tavrilo::Host {
@@ -82,6 +83,8 @@ Platform::ContentLoadResult LoadGameContent(const std::filesystem::path& dir, Pl
     result.errors.insert(result.errors.end(), sharedIds.begin(), sharedIds.end());
     const std::vector<Platform::ContentError> missingMaps = CheckMapScenes(*result.content);
     result.errors.insert(result.errors.end(), missingMaps.begin(), missingMaps.end());
+    const std::vector<Platform::ContentError> glue = CheckSceneGlue(*result.content);
+    result.errors.insert(result.errors.end(), glue.begin(), glue.end());
     if (!result.errors.empty()) {
         result.content.reset();
         for (const Platform::ContentError& error : result.errors) {

@@ -84,6 +84,10 @@ GameHost::GameHost(const GameHostOptions& options)
     runtime_ = std::make_unique<Runtime>(services_, Runtime::Hooks{});
 }
 
+GameHost::~GameHost() {
+    scenes_.UnloadAll();
+}
+
 void GameHost::ApplyPhysicsSettings() {
     if (const auto* settings =
             content_->FindAsset<Platform::PhysicsSettings>(Platform::PhysicsSettings::ID)) {

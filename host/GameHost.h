@@ -66,6 +66,10 @@ public:
         std::string error;
     };
     static OpenResult Open(const GameHostOptions& options);
+    // Ends the scenes first: their end save still reads the content's assets and the runtime.
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
 
     // Requests the base scene; the first frame loads and starts it.
     void StartGame();

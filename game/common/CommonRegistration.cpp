@@ -6,6 +6,7 @@
 #include "game/common/ColliderTriggerProxy.h"
 #include "game/common/EntityComponentProxy.h"
 #include "game/common/GEInvoker.h"
+#include "game/common/GameData.h"
 #include "game/common/HVType.h"
 #include "platform/content/AssetTypeRegistry.h"
 #include "platform/scene/BehaviourRegistry.h"
@@ -21,6 +22,7 @@ void RegisterCommonTypes() {
     BehaviourRegistry::Register<AnimationEventRelayer>();
     GEInvoker::RegisterBoundMethods();
     Platform::AssetTypeRegistry::Register<HVType>();
+    Platform::AssetTypeRegistry::Register<GameData>();
 }
 
 } // namespace Tavrilo

@@ -1,18 +1,26 @@
 // GameData: the game's data asset that owns the progress in use. At start-up its record is replaced by
 // the loaded document's record (the same object, shared), so the systems and the document in memory
 // edit one set of records. The record types are reached as GameData::PlayerData, GameData::SaveData ...
+// The process owns the instance the game runs on; content authors its settings as the asset "gamedata",
+// which the scene source copies onto it (TakeAuthoredSettings).
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "game/common/gamedata/SaveData.h"
+#include "platform/reflect/Asset.h"
 #include "util/Assert.h"
 
 namespace Tavrilo {
 
-class GameData {
+class GameData final : public Platform::Asset {
 public:
+    static constexpr std::string_view TYPE_NAME = "GameData";
+    // The id content gives the authored settings.
+    static constexpr std::string_view CONTENT_ID = "gamedata";
+
     using SaveData = GameDataRecords::SaveData;
     using PlayerData = GameDataRecords::PlayerData;
     using TutorialData = GameDataRecords::TutorialData;
@@ -45,6 +53,11 @@ public:
     }
     // Makes a new, empty record the progress in use.
     void CreateNewSaveData() { saveData = std::make_shared<SaveData>(); }
+
+    // Takes the authored settings of the content's asset; the progress in use stays.
+    void TakeAuthoredSettings(const GameData& authored) {
+        isAutoSaveOnDestroy = authored.isAutoSaveOnDestroy;
+    }
 
     // Whether the game manager saves when the game scene ends.
     bool IsAutoSaveWhenDestroy() const { return isAutoSaveOnDestroy; }

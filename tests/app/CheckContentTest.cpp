@@ -103,6 +103,35 @@ TEST(CheckContent, NamesAMapLoaderWhoseSceneDoesNotExist) {
     EXPECT_THAT(run.out, HasSubstr("check-content: 2 problems in "));
 }
 
+// A boss activator setting bools its animator's controller lacks (one a float, one misspelt) and a builder
+// invoker aimed at an entity without a building: each named at its field.
+TEST(CheckContent, NamesSceneGlueWhoseTargetLacksWhatItSets) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_glue").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    const std::string boss = "scenes/hub.json: /objects/1/behaviours/0/boolParameters/";
+    EXPECT_THAT(run.out,
+                HasSubstr(boss +
+                          "1/parameterName: the animator's controller \"anim.stone\" declares no "
+                          "bool \"flo_walkSpeed\"\n" +
+                          boss +
+                          "2/parameterName: the animator's controller \"anim.stone\" declares no "
+                          "bool \"boo_stone\"\n" +
+                          "scenes/hub.json: /objects/2/behaviours/0/targetBuildingBuilder: \"Golem\" holds "
+                          "no BuildingBuilderComponent\n"));
+    EXPECT_THAT(run.out, HasSubstr("check-content: 4 problems in "));
+}
+
+TEST(CheckContent, NamesABrokenValueOfTheGameData) {
+    const std::string dir = (SourceDir() / "tests/app/fixtures/broken_gamedata").string();
+    const CommandRun run = Check({dir});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out,
+              "assets/gamedata.json: /0/isAutoSaveOnDestroy: wrong value type: expected true or false, "
+              "got string\ncheck-content: 1 problem in " +
+                  dir + "\n");
+}
+
 TEST(CheckContent, MissingFolderAndBadUsageFail) {
     const CommandRun missing = Check({"/nonexistent/tavrilo-content"});
     EXPECT_EQ(missing.code, 1);

@@ -24,34 +24,15 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
 #include "game/swing/SwingComponent.h"
+#include "tests/app/GolemFightSave.h"
 #include "tests/kit/TestHost.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
 
 constexpr const char* FIGHT_SCRIPT = "tests/e2e/golem-fight.json";
-// The script's hold ends at 45 s.
-constexpr int RUN_FRAMES = 46 * 60;
-
-// Every quest before the golem's done, the bridge finished and both upgrades bought.
-std::string StoredAtTheLastQuest() {
-    const std::vector<std::pair<const char*, int>> done{
-        {"q01_chop_trees", 3}, {"q02_gather_wood", 10}, {"q03_workshop", 1},  {"q04_rope", 1},
-        {"q05_rocks", 3},      {"q06_sawmill", 1},      {"q07_planks", 4},    {"q08_smithy", 1},
-        {"q09_gauntlets", 1},  {"q10_nest", 1},         {"q11_rope_post", 1}, {"q12_chest", 1},
-        {"q13_bridge", 1}};
-    nlohmann::json quests = nlohmann::json::array();
-    for (const auto& [id, count] : done) {
-        quests.push_back({{"id", id}, {"currentCount", count}, {"isRewardApplied", true}});
-    }
-    const nlohmann::json stored{
-        {"gameSaveData",
-         {{"upgradeDatas",
-           {{{"id", "upgrade.rope"}, {"level", 4}}, {{"id", "upgrade.gauntlets"}, {"level", 4}}}},
-          {"buildingBuilderDatas", {{{"id", "hub.bridge"}, {"ratio", 1.0}}}},
-          {"questDatas", quests}}}};
-    return stored.dump();
-}
+// The script walks up to the shrine at 42 s and lets go at 48 s.
+constexpr int RUN_FRAMES = 49 * 60;
 
 struct GolemFightRun : ::testing::Test {
     struct Hit {
@@ -80,7 +61,7 @@ struct GolemFightRun : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(host.IsOpen());
-        host->prefs().Set(Tavrilo::Singleton::SaveDataPath, StoredAtTheLastQuest());
+        host->prefs().Set(Tavrilo::Singleton::SaveDataPath, TavriloTest::StoredAtTheLastQuest());
         host->StartGame();
         for (frame = 0; frame < 3; ++frame) {
             host.Frame();

@@ -87,6 +87,8 @@ TEST_F(HeadlessGame, ReloadThroughTheBusSavesFirstAndTheNewSceneStartsFromThatDo
     GameManager* before = Manager();
     ASSERT_NE(before, nullptr);
     const Platform::Handle<GameManager> old(before);
+    // Without the end save, so that the document stored below is the one the next scene reads.
+    host->process().gameData.SetIsAutoSaveWhenDestroy(false);
     // Three deaths: the player's data system writes each into the document at once.
     for (int death = 0; death < 3; ++death) {
         before->GetMasterSystem()->GetGameEvent().OnAddPlayerDiedCount.Raise();
@@ -124,17 +126,29 @@ TEST_F(HeadlessGame, LosingFocusSavesAtOnceAndRestartsTheCountdown) {
     EXPECT_FALSE(Stored());
 }
 
-TEST_F(HeadlessGame, TheEndSavesOnlyWhenTheGameDataAsksForIt) {
+TEST_F(HeadlessGame, TheEndSavesOnlyWhenTheGameDataAsksForItAsTheShippedGameDataDoes) {
     Open();
     host->RunFrame(FRAME_TIME);
+    EXPECT_TRUE(host->process().gameData.IsAutoSaveWhenDestroy()) << "the content's \"gamedata\"";
+    host->process().gameData.SetIsAutoSaveWhenDestroy(false);
     host->runtime().Quit();
     EXPECT_FALSE(Stored());
 
     host->StartGame();
     host->RunFrame(FRAME_TIME);
-    host->process().gameData.SetIsAutoSaveWhenDestroy(true);
     host->runtime().Quit();
-    EXPECT_TRUE(Stored());
+    EXPECT_TRUE(Stored()) << "the next start takes the content's setting again";
+}
+
+TEST_F(HeadlessGame, ClosingTheHostMidGameStoresTheGameForTheNextRun) {
+    Open();
+    host->RunFrame(FRAME_TIME);
+    Manager()->GetMasterSystem()->GetGameEvent().OnAddPlayerDiedCount.Raise();
+    ASSERT_FALSE(Stored()) << "before the first autosave";
+    host.Close();
+    host.Reopen();
+    ASSERT_TRUE(Stored());
+    EXPECT_NE(Stored()->find("\"diedCount\":1"), std::string::npos) << *Stored();
 }
 
 TEST(HeadlessRun, TwoRunsWithTheSameSeedPrintIdenticalTracesAndSummaries) {

@@ -1,6 +1,6 @@
 // The pine woods' standing objects as a run meets them: the pines and rocks fall into their drops and are
-// stored under their own ids, and the torch stand lays torches whose flame sets a pine alight while the
-// rope holds one.
+// stored under their own ids, the torch stand lays torches whose flame sets a pine alight while the rope
+// holds one, and the spring heals within its 3 m.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -16,10 +16,12 @@
 #include "game/combat/PFXTargetComponent.h"
 #include "game/economy/ResDropComponent.h"
 #include "game/economy/ResItem.h"
+#include "game/player/PlayerComponent.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Singleton.h"
 #include "game/swing/GrabbableComponent.h"
 #include "game/swing/GrabbableSpawnerComponent.h"
+#include "platform/physics/PhysicsBody.h"
 #include "tests/kit/TestHost.h"
 
 namespace {
@@ -108,6 +110,43 @@ TEST(PineWoodsContent, ATorchHeldBesideAPineSetsItAlight) {
     host.Frames(3);
     EXPECT_TRUE(applier->isActive) << "lit while held";
     EXPECT_NE(std::find(alight.begin(), alight.end(), pine), alight.end()) << "the pine caught fire";
+}
+
+// A hurt hero heals by the spring, one point each half second, inside its 3 m and not beyond (the campfire's
+// zone it is made from reaches 4 m).
+TEST(PineWoodsContent, TheSpringHealsAHurtHeroWithinThreeMetres) {
+    struct Case {
+        float fromCentre;
+        bool heals;
+    };
+    for (const Case c : {Case{2.5f, true}, Case{3.5f, false}}) {
+        SCOPED_TRACE(c.fromCentre);
+        TavriloTest::TestHost host;
+        ASSERT_TRUE(host.IsOpen());
+        StartInTheWoods(host);
+        const Platform::SceneObject* spring = nullptr;
+        for (Kelbrin::EntityComponent* holder :
+             host->scenes().FindObjectsOfType<Kelbrin::EntityComponent>()) {
+            const Platform::SceneObject* parent = holder->GetSceneObject().Parent();
+            if (parent != nullptr && parent->name == "Spring") {
+                spring = &holder->GetSceneObject();
+            }
+        }
+        ASSERT_NE(spring, nullptr);
+        Kelbrin::Entity& player = *host.Bus().GetPlayer.Raise()->owner;
+        auto& health = *player.GetComponent<Tavrilo::HealthComponent>();
+        host.Bus().OnPassImmunityThenApplyDamage.Raise(health, 30);
+        const std::int32_t hurt = health.currentHealth;
+        player.gameObject->GetBehaviour<Platform::PhysicsBody>()->SetPosition(
+            spring->Position() + Platform::Vec3{c.fromCentre, 0.0f, 0.0f});
+        host.Frames(2 * 60 + 3);
+        if (c.heals) {
+            EXPECT_GE(health.currentHealth - hurt, 3) << "about four points in two seconds";
+            EXPECT_LE(health.currentHealth - hurt, 4);
+        } else {
+            EXPECT_EQ(health.currentHealth, hurt);
+        }
+    }
 }
 
 } // namespace

@@ -1,19 +1,14 @@
 // End to end: the fenced quarry of the hub. Scripted walks (tests/e2e/walk*.json) at its fence from outside
 // and inside stop at the fence, and only the gate lets a hero with rope level 1 in; a hero holding still
 // beside a quarry rock (tests/e2e/hold.json) smashes it into its four stone, the autosave stores it, and it
-// stands again after its cooldown once the hero has stepped away.
-#include <optional>
-#include <string>
-
+// stands again after its cooldown once the hero has stepped away. Navmesh agents keep to their side of the
+// fence and off the rocks.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "HubMap.h"
-#include "framework/event/GameEvent.h"
-#include "game/combat/HealthComponent.h"
-#include "game/player/PlayerComponent.h"
-#include "game/shell/Singleton.h"
-#include "tests/kit/TestHost.h"
+#include "HeldSwing.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -30,6 +25,13 @@ void StartAt(TavriloTest::TestHost& host, const char* stored, Platform::Vec3 map
     host.Frames(5);
     TavriloTest::StandAt(Hero(host), map);
     host.Frame();
+}
+
+// A navmesh agent of the hub, standing on the map-local point.
+Platform::NavAgent& Probe(TavriloTest::TestHost& host, Platform::Vec3 map) {
+    Platform::SceneObject& probe = host->scenes().ByName("hub")->CreateObject("probe");
+    probe.SetPosition(TavriloTest::HubWorldPoint(map));
+    return probe.AddBehaviour<Platform::NavAgent>();
 }
 
 struct FenceWalk {
@@ -79,12 +81,10 @@ TEST(Quarry, TheFenceKeepsTheHeroOutsideOrInsideAndOnlyTheOpenedGateLetsItThroug
 TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsCooldownOnceLeft) {
     TavriloTest::TestHost host;
     ASSERT_TRUE(host.IsOpen());
-    StartAt(host, ROPE_LEVEL_1, {26, 0, 22.4f});
-    auto* rock = host.ComponentNamed<Tavrilo::HealthComponent>("Rock_03");
+    host->StartGame();
+    host.Frames(5);
+    Tavrilo::HealthComponent* rock = TavriloTest::HoldStillBeside(host, "Rock_03", {26, 0, 22.4f});
     ASSERT_NE(rock, nullptr);
-    EXPECT_EQ(rock->currentHealth, 40);
-    host.PlayInput("tests/e2e/hold.json");
-    host.Frames(13 * 60);
     ASSERT_TRUE(rock->isDead) << "held still beside it for twelve seconds";
     EXPECT_EQ(host.recorder.Count("OnDropRes"), 4) << "one stone per ten health";
     EXPECT_FALSE(rock->model->ActiveSelf());
@@ -92,10 +92,8 @@ TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsC
     EXPECT_FALSE(host.ComponentNamed<Tavrilo::HealthComponent>("Rock_02")->isDead);
 
     host.Frames(8 * 60);
-    const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
-    ASSERT_TRUE(stored);
-    const nlohmann::json healths = nlohmann::json::parse(*stored)["gameSaveData"]["healthDatas"];
-    EXPECT_EQ(healths, nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
+    EXPECT_EQ(TavriloTest::StoredHealths(host),
+              nlohmann::json::array({{{"id", "hub.rock.03"}, {"currentHealth", 0}}}))
         << "the autosave at 20 s";
 
     // A rock stands again only once nobody stands where it would grow.
@@ -104,4 +102,39 @@ TEST(Quarry, AQuarryRockBreaksIntoFourStoneIsStoredBrokenAndStandsAgainAfterItsC
     EXPECT_FALSE(rock->isDead) << "forty seconds after it broke";
     EXPECT_EQ(rock->currentHealth, 40);
     EXPECT_TRUE(rock->model->ActiveSelf());
+}
+
+TEST(Quarry, TheNavmeshKeepsAgentsOnTheirSideOfTheFenceAndOffTheRocks) {
+    TavriloTest::TestHost host;
+    ASSERT_TRUE(host.IsOpen());
+    host->StartGame();
+    host.Frames(3);
+    struct Trip {
+        const char* what;
+        Platform::Vec3 from, to;
+        bool endsInside;
+    };
+    const TavriloTest::HubArea inside{14, 32, 16, 36};
+    const Trip trips[] = {
+        {"in from the south", {24, 0, 12}, {24, 0, 26}, false},
+        {"out to the south", {24, 0, 26}, {24, 0, 12}, true},
+        {"in through the closed gate", {18, 0, 12}, {18, 0, 19}, false},
+        {"out to the west", {20, 0, 26}, {8, 0, 26}, true},
+    };
+    for (const Trip& trip : trips) {
+        Platform::NavAgent& agent = Probe(host, trip.from);
+        agent.speed = 8.0f;
+        agent.ParamsChanged();
+        ASSERT_TRUE(agent.IsOnNavMesh()) << trip.what;
+        agent.SetDestination(TavriloTest::HubWorldPoint(trip.to));
+        host.Frames(5 * 60);
+        const Platform::Vec3 end = TavriloTest::HubMapPoint(agent.Position());
+        EXPECT_EQ(inside.Holds(end), trip.endsInside) << trip.what << ": ends at " << end.x << ", " << end.z;
+        EXPECT_GT(Platform::Vec3::Distance(end, trip.from), 1.0f) << trip.what << ": the agent walked";
+    }
+    // An agent sent onto a rock stops at its side.
+    Platform::NavAgent& agent = Probe(host, {26, 0, 20});
+    agent.SetDestination(TavriloTest::HubWorldPoint({26, 0, 24}));
+    host.Frames(5 * 60);
+    EXPECT_GT(Platform::Vec3::Distance(TavriloTest::HubMapPoint(agent.Position()), {26, 0, 24}), 0.9f);
 }

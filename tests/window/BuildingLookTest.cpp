@@ -25,16 +25,6 @@ struct BuildingLook : EconomyLook {
             ASSERT_TRUE(zone != nullptr && workshop != nullptr);
         }
     }
-    // Runs frames until ready holds, for at most seconds.
-    template <class Ready> bool RunUntil(float seconds, Ready ready) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-            if (ready()) {
-                return true;
-            }
-            game->Frame();
-        }
-        return ready();
-    }
     int Paid() const { return zone->prices[0].paidCount; }
     // The colour on screen at a stage part's world position.
     Rgb PartColour(const char* part) const {

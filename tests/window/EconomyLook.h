@@ -53,6 +53,16 @@ struct EconomyLook : WindowFixture {
     }
     Kelbrin::GameEvent& Bus() { return game->Bus(); }
     void Seconds(float seconds) { game->Frames(static_cast<int>(seconds * 60.0f)); }
+    // Runs frames until ready holds, for at most seconds.
+    template <class Ready> bool RunUntil(float seconds, Ready ready) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (ready()) {
+                return true;
+            }
+            game->Frame();
+        }
+        return ready();
+    }
     // Draws the game and reads the frame back; writes it as name.png where the environment asks.
     void Draw(const std::string& name) {
         renderer->RenderFrame((*game)->scenes());
