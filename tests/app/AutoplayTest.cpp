@@ -57,9 +57,7 @@ const std::set<std::string> NOT_RAISED = {
     "OnRemoveTutorialArrow",
     // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire).
     "OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnActivatePFXApplier",
-    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget",
-    // The golem walks, but the giant-step events of its walk clip never reach the bus.
-    "OnPlayCameraVFXShakeGiantStep"};
+    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget"};
 
 // The trace and the summary of `tavrilo run --headless --autoplay` in a fresh folder under dir.
 std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string& seed,
