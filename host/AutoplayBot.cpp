@@ -36,6 +36,10 @@ constexpr long STUCK_FRAMES = 30;
 constexpr long SIDESTEP_FRAMES = 20;
 // Frames between the resting finger's one-unit wiggles.
 constexpr long WIGGLE_FRAMES = 6;
+// Metres from a loose thing at which the hero stops and holds for the rope to catch it, and the frames a
+// throw waits with the rope empty for the thrown thing to land.
+constexpr float CATCH_REACH = 1.5f;
+constexpr long THROW_SETTLE_FRAMES = 60;
 // Frames a tap step waits after its press for what the button opens or closes (a panel's animation).
 constexpr long TAP_SETTLE_FRAMES = 45;
 
@@ -94,6 +98,9 @@ void AutoplayBot::Deliver() {
     case RouteStep::Kind::StandUntilDown:
         StandUntilDown(step);
         break;
+    case RouteStep::Kind::CatchAndThrow:
+        CatchAndThrow(step);
+        break;
     }
 }
 
@@ -112,7 +119,10 @@ void AutoplayBot::Begin(std::size_t step) {
 void AutoplayBot::WalkTo(const RouteStep& step) {
     const Platform::Vec3 place = HubWorldPoint(step.place);
     if (AutoplaySight::GroundDistance(*sight_.Player(), place) <= step.radius) {
-        Release();
+        // Something carried on the rope stays on it: the finger only lifts with the rope empty.
+        if (!sight_.RopeHolds()) {
+            Release();
+        }
         Begin(step_ + 1);
         return;
     }
@@ -135,6 +145,14 @@ void AutoplayBot::FellAndGather(const RouteStep& step) {
     felled_ += sight_.FelledSinceLastLook(step.resObj);
     const Platform::Vec3 player = *sight_.Player();
     const Platform::Vec3 place = HubWorldPoint(step.place);
+    // Nothing of the kind standing as the step begins (a thrown barrel's blast broke it): nothing to fell.
+    if (!stepFrames_) {
+        stepFrames_ = 0;
+        if (step.fell > 0 && !sight_.NearestStanding(step.resObj, player, place, step.radius)) {
+            Begin(step_ + 1);
+            return;
+        }
+    }
     const std::optional<Platform::Vec3> pickup = ReachablePickup(player, place, step.radius);
     if (!step.IsEndless() && !pickup && felled_ >= step.fell && sight_.Carried(step.item) >= step.carry) {
         Release();
@@ -276,6 +294,42 @@ void AutoplayBot::StandUntilDown(const RouteStep& step) {
     if ((sawGameOver_ && !gameOverShows) || services_.time->FrameClock() - arrivedAt_ >= step.wait) {
         Begin(step_ + 1);
     }
+}
+
+void AutoplayBot::CatchAndThrow(const RouteStep& step) {
+    const Platform::Vec3 player = *sight_.Player();
+    if (stepFrames_) {
+        // Let go: the release motion flies the thing off the rope, and it lands a moment later.
+        stepFrames_ = sight_.RopeHolds() ? 0 : *stepFrames_ + 1;
+        if (*stepFrames_ >= THROW_SETTLE_FRAMES) {
+            Begin(step_ + 1);
+        }
+        return;
+    }
+    if (!sight_.RopeHolds()) {
+        const Platform::Vec3 place = HubWorldPoint(step.place);
+        const std::optional<Platform::Vec3> loose = sight_.NearestLoose(player, place, step.radius);
+        const Platform::Vec3 to = loose.value_or(place);
+        if (AutoplaySight::GroundDistance(player, to) > CATCH_REACH) {
+            Steer(to);
+        } else {
+            Hold();
+        }
+        return;
+    }
+    if (step.resObj.empty()) {
+        Begin(step_ + 1);
+        return;
+    }
+    const Platform::Vec3 target = HubWorldPoint(step.target);
+    const Platform::Vec3 aim =
+        sight_.NearestStanding(step.resObj, player, target, step.radius).value_or(target);
+    if (AutoplaySight::GroundDistance(player, aim) > step.reach) {
+        Steer(aim);
+        return;
+    }
+    Release();
+    stepFrames_ = 0;
 }
 
 void AutoplayBot::Steer(Platform::Vec3 target) {

@@ -53,6 +53,7 @@ private:
     void WaitAt(const RouteStep& step);
     void Tap(const RouteStep& step);
     void StandUntilDown(const RouteStep& step);
+    void CatchAndThrow(const RouteStep& step);
     // Gives the step up when its time limit has run out; true then.
     bool OutOfTime(const RouteStep& step);
     // The nearest pickup in sight, within radius of place, that the hero has not given up on as out of

@@ -38,6 +38,8 @@ constexpr Platform::Vec3 HOPPER{-5.0f, 0.0f, 28.0f};
 constexpr Platform::Vec3 SMITHY_PAY_ZONE{6.0f, 0.0f, 35.5f};
 constexpr Platform::Vec3 SMITHY_SOUTH_EAST{11.0f, 0.0f, 35.5f};
 constexpr Platform::Vec3 GAUNTLET_POINT{10.5f, 0.0f, 40.0f};
+// The barrel rack between the smithy and the raider camp.
+constexpr Platform::Vec3 BARREL_RACK{-16.0f, 0.0f, 34.0f};
 // The raider camp: the way in west of the sawmill, the ground between its crates and the nest (inside the
 // start zone that wakes the nest), and its ward totem.
 constexpr Platform::Vec3 SAWMILL_SOUTH_WEST{-17.0f, 0.0f, 21.0f};
@@ -62,6 +64,10 @@ constexpr Platform::Vec3 PINE_WOODS_ENTRANCE{0.0f, 0.0f, 67.0f};
 constexpr Platform::Vec3 ARENA_PATH{0.0f, 0.0f, 88.0f};
 constexpr Platform::Vec3 ARENA_INSIDE{0.0f, 0.0f, 98.0f};
 constexpr Platform::Vec3 ARENA{0.0f, 0.0f, 104.0f};
+// The torch stand by the woods' entrance.
+constexpr Platform::Vec3 TORCH_STAND{8.0f, 0.0f, 70.0f};
+// The pine north-east of the torch stand.
+constexpr Platform::Vec3 PINE_BY_THE_STAND{16.0f, 0.0f, 80.0f};
 // The healing spring by the woods' entrance.
 constexpr Platform::Vec3 SPRING{-6.0f, 0.0f, 70.0f};
 
@@ -178,6 +184,14 @@ constexpr std::array HUB_ROUTE = {
               .quest = "Forge gauntlets",
               .limit = 30.0f},
     Walk("leave_smithy", SMITHY_SOUTH_EAST, 1.5f),
+    RouteStep{.id = "throw_barrel",
+              .kind = Kind::CatchAndThrow,
+              .place = BARREL_RACK,
+              .radius = 4.0f,
+              .resObj = "Totem",
+              .target = TOTEM,
+              .reach = 6.0f,
+              .limit = 60.0f},
     Walk("camp_gate", CAMP_GATE, 2.0f),
     RouteStep{.id = "break_totem",
               .kind = Kind::FellAndGather,
@@ -270,6 +284,11 @@ constexpr std::array HUB_ROUTE = {
     Walk("back_on_north_road", NORTH_ROAD, 2.0f),
     Walk("back_to_bridge", BRIDGE_PAY_ZONE, 2.0f),
     Walk("back_over_bridge", PINE_WOODS_ENTRANCE, 2.0f),
+    RouteStep{.id = "catch_torch",
+              .kind = Kind::CatchAndThrow,
+              .place = TORCH_STAND,
+              .radius = 4.0f,
+              .limit = 60.0f},
     Walk("back_on_arena_path", ARENA_PATH, 2.0f),
     Walk("back_into_arena", ARENA_INSIDE, 2.0f),
     RouteStep{.id = "fight_golem",
@@ -281,6 +300,14 @@ constexpr std::array HUB_ROUTE = {
               .limit = 240.0f},
     Walk("arena_way_out", ARENA_PATH, 2.0f),
     RouteStep{.id = "heal_at_spring", .kind = Kind::WaitAt, .place = SPRING, .radius = 1.5f, .wait = 8.0f},
+    RouteStep{.id = "torch_at_pine",
+              .kind = Kind::CatchAndThrow,
+              .place = TORCH_STAND,
+              .radius = 4.0f,
+              .resObj = "resobj.pine",
+              .target = PINE_BY_THE_STAND,
+              .reach = 2.5f,
+              .limit = 60.0f},
     Walk("woods_way_out", PINE_WOODS_ENTRANCE, 2.0f),
     Walk("bridge_pay_zone_again", BRIDGE_PAY_ZONE, 1.0f),
     Walk("home_by_the_north_road", NORTH_ROAD, 2.0f),

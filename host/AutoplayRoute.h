@@ -17,7 +17,8 @@ struct RouteStep {
         WalkTo,
         // Around place: swing at the nearest standing object of the kind resObj until `fell` of them have
         // fallen, picking up every drop in sight within radius of place, until the counter of `item` shows
-        // at least `carry`.
+        // at least `carry`. A step with `fell` that finds nothing of the kind standing there as it begins
+        // is done at once.
         FellAndGather,
         // Walk into the pay zone at place (within radius) and stand there, the finger up, until the counter
         // of
@@ -37,6 +38,13 @@ struct RouteStep {
         // screen has shown and the game has started again with the hero back, or for at most `wait`
         // seconds.
         StandUntilDown,
+        // Walk to the nearest thing lying loose within radius of place (a spawner's rack or stand) and hold
+        // still beside it until the rope catches it. Then, with a `resObj`, walk toward the nearest
+        // standing object of that kind within radius of `target` (or toward `target` itself when none
+        // stands) and let go `reach` metres short of it, so that the throw flies at it, the step ending
+        // once the rope is empty again; without one the step ends at the catch and the finger stays
+        // down, so the next steps carry the caught thing along.
+        CatchAndThrow,
     };
     // Names the step in the trace ("<frame> autoplay:<id>").
     std::string_view id{};
@@ -52,6 +60,8 @@ struct RouteStep {
     std::string_view quest{};
     std::int32_t pay = 0;
     float wait = 0.0f;
+    Platform::Vec3 target{};
+    float reach = 0.0f;
     // Seconds the whole step may take, 0 for no limit: a step that runs out of time (a way blocked, a
     // target out of reach) is given up, which the bot reports, and the route goes on.
     float limit = 0.0f;

@@ -15,6 +15,8 @@
 #include "game/player/TutorialArrow.h"
 #include "game/player/TutorialArrowComponent.h"
 #include "game/progression/QuestUIComponent.h"
+#include "game/swing/GrabbableComponent.h"
+#include "game/swing/SwingGrabComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/TextLabel.h"
@@ -60,17 +62,25 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     standingBefore_ = std::move(standing_);
     standing_.clear();
     pickups_.clear();
+    loose_.clear();
+    ropeHolds_ = false;
+    const void* held = nullptr;
     counters_.clear();
     questText_.clear();
     player_.reset();
     arrowTarget_.reset();
     // Entity holders in the order they were switched on.
-    auto look = [this](const Kelbrin::EntityComponent& entity) {
+    auto look = [this, &held](const Kelbrin::EntityComponent& entity) {
         const Kelbrin::EntityComponent* holder = &entity;
         const Platform::SceneObject& object = holder->GetSceneObject();
         if (PlayerComponent* player = nullptr; holder->TryGetComponentRaw(player)) {
             player_ = object.Position();
             playerIdentity_ = holder;
+            if (SwingGrabComponent* grab = nullptr; holder->TryGetComponentRaw(grab)) {
+                const GrabbableComponent* hanging = grab->currentGrabbedComponent.Get();
+                ropeHolds_ = hanging != nullptr;
+                held = hanging != nullptr ? hanging->owner : nullptr;
+            }
         }
         if (TutorialArrowComponent* holderOfArrow = nullptr; holder->TryGetComponentRaw(holderOfArrow)) {
             const TutorialArrow* arrow = holderOfArrow->arrow.Get();
@@ -85,6 +95,10 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
         if (holder->TryGetComponentRaw(health) && !health->isDead) {
             const bool ofAKind = holder->TryGetComponentRaw(resObj) && resObj->id.Get() != nullptr;
             standing_.push_back({holder, ofAKind ? resObj->id->ID() : object.name, object.Position()});
+        }
+        if (GrabbableComponent* grabbable = nullptr;
+            holder->TryGetComponentRaw(grabbable) && !holder->TryGetComponentRaw(health)) {
+            loose_.push_back({holder->owner, object.name, object.Position()});
         }
         if (ResDropComponent* drop = nullptr;
             holder->TryGetComponentRaw(drop) && drop->canBeCollected && !drop->isCollected) {
@@ -104,6 +118,8 @@ void AutoplaySight::Look(const Platform::SceneManager& scenes) {
     const void* playerBefore = playerIdentity_;
     playerIdentity_ = nullptr;
     scenes.ForEachEnabled<Kelbrin::EntityComponent>(look);
+    // What hangs on the rope does not lie loose.
+    std::erase_if(loose_, [held](const Standing& s) { return held != nullptr && s.identity == held; });
     // A reload builds the scenes anew: what stood before is not felled, only gone with the old scenes.
     if (playerIdentity_ != playerBefore) {
         standingBefore_.clear();
@@ -115,6 +131,17 @@ std::optional<Platform::Vec3> AutoplaySight::NearestStanding(std::string_view ki
     std::vector<Platform::Vec3> candidates;
     for (const Standing& s : standing_) {
         if (s.kind == kind && GroundDistance(centre, s.position) <= radius) {
+            candidates.push_back(s.position);
+        }
+    }
+    return Nearest(candidates, from, std::numeric_limits<float>::max());
+}
+
+std::optional<Platform::Vec3> AutoplaySight::NearestLoose(Platform::Vec3 from, Platform::Vec3 centre,
+                                                          float radius) const {
+    std::vector<Platform::Vec3> candidates;
+    for (const Standing& s : loose_) {
+        if (GroundDistance(centre, s.position) <= radius) {
             candidates.push_back(s.position);
         }
     }

@@ -1,7 +1,8 @@
 // What the autoplay bot sees of the game each frame, read from the loaded scenes as a player reads the
 // screen: where the hero stands, where the tutorial arrow points, which objects of a kind still stand (and
-// which fell since the last look), the pickups lying open, the carried counts on the counters, and where a
-// world point shows on the screen. It only reads: no bus raise, no write to a component or the save.
+// which fell since the last look), the pickups lying open, the things the rope can catch lying loose and
+// whether something hangs on the rope, the carried counts on the counters, and where a world point shows
+// on the screen. It only reads: no bus raise, no write to a component or the save.
 #pragma once
 
 #include <optional>
@@ -47,6 +48,12 @@ public:
     // the points left out lies are left out.
     std::optional<Platform::Vec3> NearestPickup(Platform::Vec3 from, float radius,
                                                 const std::vector<Platform::Vec3>& leftOut = {}) const;
+    // The nearest thing the rope can catch (a log, a barrel, a torch: no creature) lying loose within
+    // radius of centre, or none.
+    std::optional<Platform::Vec3> NearestLoose(Platform::Vec3 from, Platform::Vec3 centre,
+                                               float radius) const;
+    // Whether something hangs on the hero's rope.
+    bool RopeHolds() const { return ropeHolds_; }
     // The text on the quest panel; empty without one.
     const std::string& QuestText() const { return questText_; }
     // The number the counter of the item shows; 0 when no counter shows it.
@@ -67,6 +74,8 @@ private:
     std::vector<Standing> standing_;
     std::vector<Standing> standingBefore_;
     std::vector<Platform::Vec3> pickups_;
+    std::vector<Standing> loose_;
+    bool ropeHolds_ = false;
     std::vector<Counter> counters_;
     std::string questText_;
 };

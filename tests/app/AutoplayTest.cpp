@@ -1,11 +1,12 @@
 // The autoplay bot on the hub from a fresh data folder, for twenty minutes of game time, all through the
 // pointer alone: the grove's oaks and their wood, the workshop and the rope's first level at its card, the
 // quarry's gate, rocks smashed, the sawmill paid and planks sawn at its hopper, the smithy and its
-// gauntlets, the raider camp's totem and nest, the rope post, the swing to the lookout for its chest and
-// back, the bridge that loads the pine woods; the quest chain clears on the way (in the summary and in the
-// stored document), every built roster system does its work, every bus field the game raises is raised,
-// the same seed plays the same, and what it does is nothing but pointer input (its play recorded as an
-// input script replays to the same raises).
+// gauntlets, a barrel thrown from its rack at the raider camp's totem, the totem and the nest, the rope post,
+// the swing to the lookout for its chest and back, the bridge that loads the pine woods, a torch carried from
+// its stand into the golem's fight and another thrown at a pine; the quest chain clears on the way (in the
+// summary and in the stored document), every built roster system does its work, every bus field the game
+// raises is raised, the same seed plays the same, and what it does is nothing but pointer input (its play
+// recorded as an input script replays to the same raises).
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -28,6 +29,9 @@ namespace {
 
 // The first session's length the hub is paced for.
 constexpr const char* SESSION_SECONDS = "1200";
+// The seed of the checked run: one in which a raider held on the rope is also let go alive and the golem
+// takes a giant step while it walks (both come of how the fights go, not of a step of the route).
+constexpr const char* SEED = "2";
 
 // The quest chain, in the order it clears.
 const std::vector<std::string> CHAIN = {"q01_chop_trees", "q02_gather_wood", "q03_workshop",  "q04_rope",
@@ -54,10 +58,7 @@ const std::set<std::string> NOT_RAISED = {
     // Raised only by a weapon swap, which nothing asks for, and by a quest cleared from the debug console.
     "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest",
     // Every quest of the content, the endgame's too, shows the tutorial arrow: nothing takes it away.
-    "OnRemoveTutorialArrow",
-    // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire).
-    "OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnActivatePFXApplier",
-    "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget"};
+    "OnRemoveTutorialArrow"};
 
 // The trace and the summary of `tavrilo run --headless --autoplay` in a fresh folder under dir.
 std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string& seed,
@@ -101,8 +102,8 @@ nlohmann::json StoredQuests(const TempDir& dir) {
 TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
     TempDir first;
     TempDir second;
-    const auto [trace, summaryText] = RunBot(first, "4", SESSION_SECONDS);
-    const auto [again, summaryAgain] = RunBot(second, "4", SESSION_SECONDS);
+    const auto [trace, summaryText] = RunBot(first, SEED, SESSION_SECONDS);
+    const auto [again, summaryAgain] = RunBot(second, SEED, SESSION_SECONDS);
     EXPECT_TRUE(trace == again) << "the same seed gives the same trace";
     EXPECT_EQ(summaryText, summaryAgain);
 
