@@ -53,8 +53,6 @@ const std::set<std::string> NOT_RAISED = {
     "OnSetEnemyHeadTargetConstraint",
     // Raised only by a weapon swap, which nothing asks for, and by a quest cleared from the debug console.
     "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest",
-    // Every quest of the content, the endgame's too, shows the tutorial arrow: nothing takes it away.
-    "OnRemoveTutorialArrow",
     // Not on the route: a grabbable thrown from the rope (the barrel's blast, a held torch's fire).
     "OnEnableExplosionCollider", "OnDisableExplosionCollider", "OnExplode", "OnActivatePFXApplier",
     "OnDeactivatePFXApplier", "OnSpawnPFXOnTarget"};
