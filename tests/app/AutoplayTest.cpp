@@ -94,6 +94,16 @@ nlohmann::json StoredQuests(const TempDir& dir) {
     return stored ? nlohmann::json::parse(*stored)["gameSaveData"]["questDatas"] : nlohmann::json();
 }
 
+// The trace lines that name the bus field.
+long TraceLines(const std::string& trace, const std::string& field) {
+    long lines = 0;
+    for (std::size_t at = trace.find(" " + field + "\n"); at != std::string::npos;
+         at = trace.find(" " + field + "\n", at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 } // namespace
 
 TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
@@ -144,9 +154,10 @@ TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
         }
         EXPECT_TRUE(system["served"].get<int>() > 0 || members > 0) << name << " did nothing";
     }
-    // The summary counts raises since the reload; the trace holds the whole run's.
+    // The summary counts the whole run's raises, across the reload after the death, as the trace lines do.
     for (const auto& [field, raises] : summary["raises"].items()) {
-        EXPECT_EQ(trace.find(" " + field + "\n") != std::string::npos, !NOT_RAISED.contains(field)) << field;
+        EXPECT_EQ(raises.get<long>(), TraceLines(trace, field)) << field;
+        EXPECT_EQ(raises.get<long>() > 0, !NOT_RAISED.contains(field)) << field;
     }
 
     // One death, on purpose, standing before the golem: the game-over screen, the reload, the message a
