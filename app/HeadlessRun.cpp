@@ -87,6 +87,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (!options.profileJson.empty()) {
         host.services().profiler = &profiler;
     }
+    EndedGames ended;
+    host.process().onGameEnd = ended.Listener();
     host.StartGame();
     const long frames = FramesToRun(options);
     for (long frame = 0; frame < frames; ++frame) {
@@ -94,7 +96,8 @@ int RunHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
     host.services().profiler = nullptr;
     trace.Stop();
-    const RunSummary summary = SummarizeRun(host);
+    const RunSummary summary = SummarizeRun(host, ended);
+    host.process().onGameEnd = nullptr;
     // The end of the game scene, while the trace printer still exists for the bus that reports to it.
     host.runtime().Quit();
 

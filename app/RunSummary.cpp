@@ -110,7 +110,26 @@ nlohmann::ordered_json CountsJson(const std::vector<NamedCount>& counts) {
 
 } // namespace
 
-RunSummary SummarizeRun(GameHost& host) {
+void EndedGames::Add(Kelbrin::MasterSystem& master) {
+    for (const SystemActivity& system : ActivityOf(master)) {
+        served_[system.name] += system.served;
+    }
+    for (const auto& [field, count] : RaisesOf(master.GetGameEvent())) {
+        raises_[field] += count;
+    }
+}
+
+std::int64_t EndedGames::Served(std::string_view system) const {
+    const auto found = served_.find(system);
+    return found != served_.end() ? found->second : 0;
+}
+
+std::int64_t EndedGames::Raises(std::string_view field) const {
+    const auto found = raises_.find(field);
+    return found != raises_.end() ? found->second : 0;
+}
+
+RunSummary SummarizeRun(GameHost& host, const EndedGames& ended) {
     RunSummary summary;
     summary.seed = host.seed();
     summary.frames = host.runtime().FrameNumber();
@@ -127,7 +146,13 @@ RunSummary SummarizeRun(GameHost& host) {
         return summary;
     }
     summary.systems = ActivityOf(*master);
+    for (SystemActivity& system : summary.systems) {
+        system.served += ended.Served(system.name);
+    }
     summary.raises = RaisesOf(master->GetGameEvent());
+    for (auto& [field, count] : summary.raises) {
+        count += ended.Raises(field);
+    }
     Kelbrin::EntityManager& entities = master->GetEntityManager();
     for (std::int32_t slot = 0; slot < Kelbrin::ECSDefinition::ComponentGroupCount; ++slot) {
         summary.groups.emplace_back(std::string(Kelbrin::ECSDefinition::GroupName(slot)),

@@ -6,12 +6,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/math/Vec3.h"
+
+namespace Kelbrin {
+class MasterSystem;
+}
 
 namespace Tavrilo::Host {
 class GameHost;
@@ -70,9 +77,28 @@ struct RunSummary {
     std::vector<NamedCount> raises;
 };
 
+// The bus counts of the games of a run that have ended: every reload ends a game and starts a new bus, so
+// a summary of the whole run adds these to the current game's.
+class EndedGames {
+public:
+    // Takes the counts of a game as it ends; `Listener` hands it to the game process.
+    void Add(Kelbrin::MasterSystem& master);
+    std::function<void(Kelbrin::MasterSystem&)> Listener() {
+        return [this](Kelbrin::MasterSystem& master) { Add(master); };
+    }
+    // The bus events the roster system served, and the raises of the bus field, over the ended games.
+    std::int64_t Served(std::string_view system) const;
+    std::int64_t Raises(std::string_view field) const;
+
+private:
+    std::map<std::string, std::int64_t, std::less<>> served_;
+    std::map<std::string, std::int64_t, std::less<>> raises_;
+};
+
 // Reads the run; the systems' Save brings the document in memory up to date first (as the next autosave
-// would), after the bus counts are taken, so the summary's own queries and saves are not counted.
-RunSummary SummarizeRun(GameHost& host);
+// would), after the bus counts are taken, so the summary's own queries and saves are not counted. The
+// served and raise counts add those of the ended games.
+RunSummary SummarizeRun(GameHost& host, const EndedGames& ended = EndedGames{});
 
 // {"seed": .., "frames": .., "gameTime": .., "scenes": [..], "groups": {..}, "pools": {..}, "player":
 // {"position": [..]}, "quests": [..], "buildings": [..], "upgrades": {..}, "carried": {..}, "deaths": ..,

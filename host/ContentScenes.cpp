@@ -24,6 +24,7 @@ void ContentScenes::Wire(Platform::SceneObject& object) {
         manager->mapHub = &process_.mapHub;
         manager->singleton = &process_.singleton;
         manager->raiseTrace = process_.raiseTrace;
+        manager->onGameEnd = process_.onGameEnd;
     }
     if (auto* holder = object.GetBehaviour<Kelbrin::EntityComponent>()) {
         IntersceneManagerComponent* greeter = nullptr;

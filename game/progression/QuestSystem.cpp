@@ -208,6 +208,9 @@ void QuestSystem::OnUpdate(float deltaTime) {
     }
     quests->updateTutorialArrowCooldown = quests->updateTutorialArrowCooldownDuration;
     if (!IsInside(quests->currentQuestIndex, quests->questRuntimes)) {
+        // The main chain is over: the endgame has no arrow, so the last one must not keep pointing at a
+        // goal already reached.
+        gameEvent->OnRemoveTutorialArrow.Raise();
         return;
     }
     const Quest& quest =

@@ -150,6 +150,9 @@ void GameManager::EndGame() {
     if (masterSystem_ != nullptr && gameData->IsAutoSaveWhenDestroy()) {
         SaveGameData();
     }
+    if (masterSystem_ != nullptr && onGameEnd) {
+        onGameEnd(*masterSystem_);
+    }
     masterSystem_.reset();
 }
 

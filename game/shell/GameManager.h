@@ -7,6 +7,7 @@
 // Raises: OnSpawnedEntity (start-up and map entities)
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     std::unique_ptr<Singleton>* singleton = nullptr;
     // Told of every raise of the bus this game manager creates, when set (`--trace-events`).
     Kelbrin::RaiseMonitor::TraceObserver raiseTrace;
+    // Told of the master system as the game ends (a reload, the quit), before it goes, when set.
+    std::function<void(Kelbrin::MasterSystem&)> onGameEnd;
 
     // Seconds until the next automatic save.
     float autoSaveCooldown = AUTO_SAVE_EVERY;

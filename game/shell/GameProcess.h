@@ -3,6 +3,7 @@
 // source that builds the base scene.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/event/RaiseMonitor.h"
@@ -10,6 +11,10 @@
 #include "game/common/Map.h"
 #include "game/shell/IntersceneRuntime.h"
 #include "game/shell/Singleton.h"
+
+namespace Kelbrin {
+class MasterSystem;
+}
 
 namespace Tavrilo {
 
@@ -22,6 +27,8 @@ struct GameProcess {
     IntersceneRuntime interscene;
     // When set, every bus the game creates (one per start of the game scene) reports its raises here.
     Kelbrin::RaiseMonitor::TraceObserver raiseTrace;
+    // When set, told of each game's master system as that game ends (a reload, the quit), before it goes.
+    std::function<void(Kelbrin::MasterSystem&)> onGameEnd;
 };
 
 } // namespace Tavrilo

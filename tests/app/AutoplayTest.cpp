@@ -31,7 +31,7 @@ namespace {
 constexpr const char* SESSION_SECONDS = "1200";
 // The seed of the checked run: one in which a raider held on the rope is also let go alive and the golem
 // takes a giant step while it walks (both come of how the fights go, not of a step of the route).
-constexpr const char* SEED = "2";
+constexpr const char* SEED = "1";
 
 // The quest chain, in the order it clears.
 const std::vector<std::string> CHAIN = {"q01_chop_trees", "q02_gather_wood", "q03_workshop",  "q04_rope",
@@ -56,9 +56,7 @@ const std::set<std::string> NOT_RAISED = {
     "OnPostProcessToInUIState", "OnPostProcessToInGameState", "OnActivateBranch", "OnDeactivateBranch",
     "OnSetEnemyHeadTargetConstraint",
     // Raised only by a weapon swap, which nothing asks for, and by a quest cleared from the debug console.
-    "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest",
-    // Every quest of the content, the endgame's too, shows the tutorial arrow: nothing takes it away.
-    "OnRemoveTutorialArrow"};
+    "OnResetupCloseAttack", "OnApplyCloseAttackWeaponSwapper", "OnForceClearCurrentQuest"};
 
 // The trace and the summary of `tavrilo run --headless --autoplay` in a fresh folder under dir.
 std::pair<std::string, std::string> RunBot(const TempDir& dir, const std::string& seed,
@@ -95,6 +93,16 @@ nlohmann::json StoredQuests(const TempDir& dir) {
     TavriloTest::TestHost host({.dataDir = dir.Path() / "data"});
     const std::optional<std::string> stored = host->prefs().Get(Tavrilo::Singleton::SaveDataPath);
     return stored ? nlohmann::json::parse(*stored)["gameSaveData"]["questDatas"] : nlohmann::json();
+}
+
+// The trace lines that name the bus field.
+long TraceLines(const std::string& trace, const std::string& field) {
+    long lines = 0;
+    for (std::size_t at = trace.find(" " + field + "\n"); at != std::string::npos;
+         at = trace.find(" " + field + "\n", at + 1)) {
+        ++lines;
+    }
+    return lines;
 }
 
 } // namespace
@@ -147,9 +155,10 @@ TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
         }
         EXPECT_TRUE(system["served"].get<int>() > 0 || members > 0) << name << " did nothing";
     }
-    // The summary counts raises since the reload; the trace holds the whole run's.
+    // The summary counts the whole run's raises, across the reload after the death, as the trace lines do.
     for (const auto& [field, raises] : summary["raises"].items()) {
-        EXPECT_EQ(trace.find(" " + field + "\n") != std::string::npos, !NOT_RAISED.contains(field)) << field;
+        EXPECT_EQ(raises.get<long>(), TraceLines(trace, field)) << field;
+        EXPECT_EQ(raises.get<long>() > 0, !NOT_RAISED.contains(field)) << field;
     }
 
     // One death, on purpose, standing before the golem: the game-over screen, the reload, the message a

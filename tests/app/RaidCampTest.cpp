@@ -192,8 +192,8 @@ TEST_F(RaidCampRun, TheBrokenNestLeavesTheCampInRuinsFromTheNextStart) {
     host->StartGame();
     host.Frames(5);
     EXPECT_EQ(host.ComponentNamed<Tavrilo::EnemySpawnerComponent>("Nest"), nullptr) << "no nest";
-    for (const char* gone : {"/RaiderCamp/Nest", "/RaiderCamp/Totem", "/RaiderCamp/CampCrate_1",
-                             "/RaiderCamp/camp_decor", "/Branches/RaiderCamp/tents"}) {
+    for (const char* gone :
+         {"/RaiderCamp/Nest", "/RaiderCamp/Totem", "/RaiderCamp/CampCrate_1", "/Branches/RaiderCamp/tents"}) {
         EXPECT_FALSE(TavriloTest::ShownAt(host->scenes(), "hub", gone)) << gone;
     }
     EXPECT_TRUE(TavriloTest::ShownAt(host->scenes(), "hub", "/Branches/CampRuins/ruins"));

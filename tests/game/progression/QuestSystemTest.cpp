@@ -108,7 +108,7 @@ TEST_F(QuestSystemTest, ForceClearRaisesTheCountToTheTarget) {
         << "the force-clear counts without an event";
 }
 
-TEST(QuestSystemArrow, PointsAtTheNearestLivingTargetEveryCooldownAndNotInTheEndgame) {
+TEST(QuestSystemArrow, PointsAtTheNearestLivingTargetEveryCooldownAndIsRemovedInTheEndgame) {
     struct ArrowTest : QuestFixture {
         void TestBody() override {}
     } f;
@@ -142,4 +142,6 @@ TEST(QuestSystemArrow, PointsAtTheNearestLivingTargetEveryCooldownAndNotInTheEnd
     const int arrows = f.world->recorder.Count("OnSpawnTutorialArrow");
     f.Seconds(6.0f);
     EXPECT_EQ(f.world->recorder.Count("OnSpawnTutorialArrow"), arrows) << "no arrow updates in the endgame";
+    EXPECT_GE(f.world->recorder.Count("OnRemoveTutorialArrow"), 1)
+        << "the last arrow of the chain must not stay on its reached goal";
 }
