@@ -176,6 +176,15 @@ TEST(AutoplayBot, PlaysTheQuestChainThroughTheRouteTheSameWayForTheSameSeed) {
     EXPECT_EQ(trace.find(" OnShowGameOverUI\n", gameOver + 1), std::string::npos);
     EXPECT_LT(trace.find(" autoplay:fight_golem\n"), trace.find(" OnBuildBuildingCompletely\n", reload));
 
+    // The barrel caught at its rack goes off in the camp before the nest falls; the torch caught at its
+    // stand is still on the rope in the golem's fight and sets the golem or a pebble alight there.
+    const std::size_t blast = trace.find(" OnExplode\n");
+    EXPECT_LT(trace.find(" autoplay:throw_barrel\n"), blast);
+    EXPECT_LT(blast, trace.find(" autoplay:destroy_nest\n"));
+    const std::size_t fight = trace.find(" autoplay:fight_golem\n");
+    EXPECT_LT(trace.find(" autoplay:catch_torch\n"), trace.rfind(" OnActivatePFXApplier\n", fight));
+    EXPECT_LT(trace.find(" OnSpawnPFXOnTarget\n", fight), trace.find(" autoplay:arena_way_out\n"));
+
     // Another seed plays on: the bot steers from what it sees, not from a fixed script.
     TempDir third;
     const auto [otherTrace, otherSummary] = RunBot(third, "5", "120");
