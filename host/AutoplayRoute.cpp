@@ -251,6 +251,17 @@ constexpr std::array HUB_ROUTE = {
     Walk("over_bridge", PINE_WOODS_ENTRANCE, 2.0f),
     Walk("arena_path", ARENA_PATH, 2.0f),
     Walk("into_arena", ARENA_INSIDE, 2.0f),
+    // The finger up, the golem wakes and walks up to the hero unhurt, its steps shaking the ground.
+    RouteStep{.id = "golem_comes", .kind = Kind::WaitAt, .place = ARENA_INSIDE, .radius = 2.0f, .wait = 6.0f},
+    // A pebble the golem spawns caught on the rope and thrown back at it.
+    RouteStep{.id = "pebble_at_golem",
+              .kind = Kind::CatchAndThrow,
+              .place = ARENA_INSIDE,
+              .radius = 8.0f,
+              .resObj = "resobj.golem",
+              .target = ARENA,
+              .reach = 5.0f,
+              .limit = 30.0f},
     RouteStep{.id = "stand_before_golem",
               .kind = Kind::StandUntilDown,
               .place = ARENA,

@@ -29,8 +29,8 @@ namespace {
 
 // The first session's length the hub is paced for.
 constexpr const char* SESSION_SECONDS = "1200";
-// The seed of the checked run: one in which a raider held on the rope is also let go alive and the golem
-// takes a giant step while it walks (both come of how the fights go, not of a step of the route).
+// The seed of the checked run. Every field the checks expect comes of a step of the route (the golem's
+// giant steps of the walk up to the waiting hero, the pebble caught and thrown back), so any seed would do.
 constexpr const char* SEED = "1";
 
 // The quest chain, in the order it clears.
