@@ -107,14 +107,15 @@ constexpr RouteStep Walk(std::string_view id, Platform::Vec3 place, float radius
 
 // The quest chain's work, paid for as the chain goes: oaks felled and their wood gathered, the workshop
 // paid, a look into the bag, the rope's first level (ten wood, ten coins of the quests' rewards) at the
-// workshop's card; through the quarry's gate and out again; rocks smashed by the camp until three have
-// broken; the grove for the sawmill's wood and the hopper's, the sawmill paid, four planks sawn at its
-// hopper; wood and stone for the smithy and its gauntlets, both paid; the raider camp's ward totem broken
-// and its nest destroyed among its raiders and crates; stone for the rope post and the bridge, the post paid,
-// the rope swing to the lookout, its chest and crate broken and its coins picked up, the swing back; the
-// bridge paid with the planks, the stone and coins; over it into the pine woods, a stand before the golem
-// until the hero falls, the rope's next two levels, the golem beaten; healed at the spring, and home to
-// the grove, felling its oaks as they grow back.
+// workshop's card; through the quarry's gate to smash three of its rocks; the grove for the sawmill's wood
+// and the hopper's, the sawmill paid, four planks sawn at its hopper; wood and stone for the smithy and its
+// gauntlets, both paid; a barrel thrown at the raider camp's ward totem, the nest destroyed among its
+// raiders and crates; stone for the rope post and the bridge, the post paid, the rope swing to the lookout,
+// its chest and crate broken and its coins picked up, the swing back; the bridge paid with the planks, the
+// stone and coins; over it into the pine woods: the golem let walk up, one of its pebbles thrown back at
+// it, a stand before it until the hero falls; the rope's next two levels, a torch carried into the fight
+// and the golem beaten; healed at the spring, a torch thrown at a pine, and home to the grove, felling its
+// oaks as they grow back.
 constexpr std::array HUB_ROUTE = {
     Walk("grove", GROVE, 4.0f),
     RouteStep{.id = "fell_oaks",

@@ -70,9 +70,8 @@ struct RouteStep {
     bool IsEndless() const { return kind == Kind::FellAndGather && fell == 0 && carry == 0; }
 };
 
-// The hub route as far as the hub's content goes: the grove, its oaks and their wood, the workshop paid,
-// the bag opened and closed, the raider camp's crates and raiders for their coins, a stand in the camp
-// until the hero falls, the rope's first level bought at the workshop's card, then the grove again.
+// The whole quest chain of the hub and the pine woods, from the grove's oaks to the golem beaten (one
+// death on purpose before it), then the grove again as its oaks grow back.
 std::span<const RouteStep> HubRoute();
 
 // The world point of a map-local point of the hub (its roots turn the map by -45 degrees about y).
